@@ -1,0 +1,22 @@
+#pragma once
+// The one export of Kelmora.dll.
+
+#ifdef _WIN32
+#define ROKUYO_STDCALL __stdcall
+#else
+#define ROKUYO_STDCALL
+#endif
+
+extern "C" {
+
+// Writes the answer for a date text ("YYYY/MM/DD", any separators) into
+// `answer`: exactly 12 bytes, the four-byte label in code page 932, ",", the
+// leap mark (" " or "*"), the lunar month, "/", the lunar day and a NUL;
+// "？？,?--/--" for anything that is no date from 1900-01-01 to 2020-12-31.
+// Reads `dateText` up to its NUL, at most 10 bytes; null reads as empty.
+// A null `answer` is left alone.
+void ROKUYO_STDCALL Getroku(const char* dateText, char* answer) noexcept;
+
+using GetrokuFunction = void(ROKUYO_STDCALL*)(const char*, char*);
+
+}

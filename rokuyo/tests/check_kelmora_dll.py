@@ -1,0 +1,15 @@
+"""Kelmora.dll: PE32 i386, one undecorated export Getroku at ordinal 1, system
+imports only, no resources."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "support"))
+from pe_checks import Checker  # noqa: E402
+
+checker = Checker(sys.argv[1])
+checker.check_pe32_i386_dll()
+checker.check_exports("Kelmora.dll", {"Getroku": 1})
+checker.check_imports_system_only()
+checker.expect(not hasattr(checker.pe, "DIRECTORY_ENTRY_RESOURCE"), "carries resources")
+checker.finish()

@@ -1,0 +1,90 @@
+// Tests of the built Kelmora.dll, run under Wine: loaded with LoadLibraryA
+// as the plug-in loads it, Getroku called through a stdcall pointer.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "answer_cases.hpp"
+#include "full_range_walk.hpp"
+#include "stack_probe.h"
+
+namespace {
+
+class KelmoraDll : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        library = LoadLibraryA("Kelmora.dll");
+        ASSERT_NE(library, nullptr);
+        getroku = reinterpret_cast<GetrokuFunction>(
+            reinterpret_cast<void*>(GetProcAddress(library, "Getroku")));
+        ASSERT_NE(getroku, nullptr);
+    }
+    void TearDown() override
+    {
+        if (library != nullptr) FreeLibrary(library);
+    }
+
+    HMODULE library = nullptr;
+    GetrokuFunction getroku = nullptr;
+};
+
+TEST_F(KelmoraDll, AnswersTheWorkedDates)
+{
+    for (const auto& c : rokuyo::test::answerCases) {
+        const std::string input(c.input);
+        EXPECT_EQ(rokuyo::test::callGetroku(getroku, input.c_str()),
+                  rokuyo::test::answerBytes(c.label, c.lunarDate))
+            << "line " << c.line << ": " << c.input;
+    }
+}
+
+TEST_F(KelmoraDll, AnswersFailureForWhatIsNoDateOfTheRange)
+{
+    for (const auto& c : rokuyo::test::failureCases) {
+        const std::string input(c.input);
+        EXPECT_EQ(rokuyo::test::callGetroku(getroku, input.c_str()), rokuyo::test::failureAnswerBytes)
+            << "line " << c.line << ": " << c.input;
+    }
+    EXPECT_EQ(rokuyo::test::callGetroku(getroku, nullptr), rokuyo::test::failureAnswerBytes);
+    getroku("2000/01/01", nullptr);  // a null answer buffer is left alone
+}
+
+TEST_F(KelmoraDll, AnswersEveryDateOfTheRangeWithALabel)
+{
+    rokuyo::test::walkFullRange(getroku);
+}
+
+TEST_F(KelmoraDll, WritesExactlyTwelveBytes)
+{
+    char buffer[24];
+    std::memset(buffer, 0x55, sizeof buffer);
+    getroku("2000/01/01", buffer + 4);
+    EXPECT_EQ(std::string(buffer + 4, 12), rokuyo::test::answerBytes("大安", " 11/25"));
+    for (const int i : {0, 1, 2, 3, 16, 17, 18, 19, 20, 21, 22, 23}) EXPECT_EQ(buffer[i], '\x55') << i;
+}
+
+TEST_F(KelmoraDll, CalleeRemovesItsEightArgumentBytes)
+{
+    char answer[16] = {};
+    const char* input = "2000/01/01";
+    const std::uint32_t words[] = {reinterpret_cast<std::uint32_t>(input),
+                                   reinterpret_cast<std::uint32_t>(answer)};
+    EXPECT_EQ(stackBytesLeftByCall(reinterpret_cast<const void*>(getroku), words, 2), 0);
+    EXPECT_EQ(std::string(answer, 12), rokuyo::test::answerBytes("大安", " 11/25"));
+}
+
+}  // namespace
+
+extern "C" void __cdecl cdeclWithTwoArguments(const char*, char*) {}
+
+// The probe itself: a cdecl callee leaves its arguments for the caller.
+TEST(StackProbe, SeesArgumentsThatACdeclCalleeLeaves)
+{
+    const std::uint32_t words[] = {0, 0};
+    EXPECT_EQ(stackBytesLeftByCall(reinterpret_cast<const void*>(&cdeclWithTwoArguments), words, 2), 8);
+}

@@ -1,0 +1,83 @@
+// The build-time validators must catch a damaged table and name its record:
+// each case damages one record of a copy and expects the validator of that
+// property to point at it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rokuyo/month_start_table_checks.hpp"
+
+namespace rokuyo::table_checks {
+namespace {
+
+struct DamageCase {
+    int line;
+    std::int32_t year;
+    std::string record;  // replaces the record of `year`
+    std::function<int(Table)> validator;
+    int expectedIndex;   // the record the validator must name
+};
+
+TEST(TableChecks, TheShippedTablePassesEveryCheck)
+{
+    const Table table{MonthStartTable};
+    EXPECT_EQ(firstRecordWithBadLayout(table), allRecordsGood);
+    EXPECT_EQ(firstRecordWithWrongYear(table), allRecordsGood);
+    EXPECT_EQ(firstRecordWithBadDate(table), allRecordsGood);
+    EXPECT_EQ(firstRecordOutOfOrder(table), allRecordsGood);
+    EXPECT_EQ(firstRecordWithBadSpacing(table), allRecordsGood);
+    EXPECT_EQ(firstRecordWithBadYearEnds(table), allRecordsGood);
+    EXPECT_EQ(firstRecordWithBadSeparators(table), allRecordsGood);
+    EXPECT_EQ(firstRecordWithBadMonthNumbering(table), allRecordsGood);
+}
+
+TEST(TableChecks, NameTheFirstDamagedRecord)
+{
+    const DamageCase cases[] = {
+        {__LINE__, 1950, "1950,01:18", firstRecordWithBadLayout, 50},
+        {__LINE__, 1950, "1950;01:18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,00/00",
+         firstRecordWithBadLayout, 50},
+        {__LINE__, 1950, "1950,01:18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,00+00",
+         firstRecordWithBadLayout, 50},
+        {__LINE__, 1950, "1951,01:18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,00/00",
+         firstRecordWithWrongYear, 50},
+        {__LINE__, 1950, "1950,01:18,02/30,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,00/00",
+         firstRecordWithBadDate, 50},
+        {__LINE__, 1950, "1950,01:18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,00/00,00/00",
+         firstRecordWithBadDate, 50},
+        {__LINE__, 1950, "1950,01:18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,00:00",
+         firstRecordWithBadDate, 50},
+        {__LINE__, 1950, "1950,01:18,03/19,02/17,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,00/00",
+         firstRecordOutOfOrder, 50},
+        {__LINE__, 1950, "1950,01:18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/11,10/11,11/10,12/09,00/00",
+         firstRecordWithBadSpacing, 50},
+        // A year's first start too far from the previous year's last one.
+        {__LINE__, 1951, "1951,01:09,02/06,03/08,04/06,05/06,06/05,07/04,08/03,09/01,10/01,10/30,11/29,12/28",
+         firstRecordWithBadSpacing, 51},
+        {__LINE__, 1950, "1950,01-18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,00/00",
+         firstRecordWithBadYearEnds, 50},
+        {__LINE__, 1950, "1950,01:18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12-09,00/00",
+         firstRecordWithBadYearEnds, 50},
+        {__LINE__, 1950, "1950,01:18,02/17,03:19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,00/00",
+         firstRecordWithBadSeparators, 50},
+        {__LINE__, 1952, "1952,01/27,02/25,03-26,04/24,05/24,06-22,07/22,08/21,09/19,10/19,11/17,12/17,00/00",
+         firstRecordWithBadSeparators, 52},
+        // Thirteen ordinary months: the count passes 12.
+        {__LINE__, 1900, "1900,01/01,01/31,03/01,03/31,04/29,05/28,06/27,07/26,08/25,09/24,10/23,11/22,12/22",
+         firstRecordWithBadSeparators, 0},
+        // 1951 begins with ":" (month 12) although 1950 ends with month 12.
+        {__LINE__, 1950, "1950,01:18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,12/28",
+         firstRecordWithBadMonthNumbering, 51},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> table(MonthStartTable.begin(), MonthStartTable.end());
+        table[static_cast<std::size_t>(c.year - firstTableYear)] = c.record;
+        EXPECT_EQ(c.validator(Table{table}), c.expectedIndex) << "line " << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace rokuyo::table_checks

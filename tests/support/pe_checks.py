@@ -1,0 +1,68 @@
+"""Checks of a built 32-bit Windows DLL, shared by the DLLs' own checks."""
+
+import sys
+
+import pefile
+
+# DLLs that every Windows install has; the project's DLLs import nothing else.
+SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll", "advapi32.dll", "ntdll.dll"}
+
+
+class Checker:
+    def __init__(self, path):
+        self.path = path
+        self.pe = pefile.PE(path)
+        self.failures = []
+
+    def expect(self, condition, message):
+        if not condition:
+            self.failures.append(message)
+
+    def expect_equal(self, actual, expected, what):
+        self.expect(actual == expected, f"{what}: expected {expected!r}, found {actual!r}")
+
+    def check_pe32_i386_dll(self):
+        self.expect_equal(self.pe.FILE_HEADER.Machine, pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"], "machine")
+        self.expect(self.pe.OPTIONAL_HEADER.Magic == 0x10B, "not PE32")
+        self.expect(self.pe.is_dll(), "not a DLL")
+
+    def check_exports(self, module_name, ordinals):
+        """ordinals: {name: ordinal}, the complete set of exports."""
+        directory = getattr(self.pe, "DIRECTORY_ENTRY_EXPORT", None)
+        self.expect(directory is not None, "no export directory")
+        if directory is None:
+            return
+        name = self.pe.get_string_at_rva(directory.struct.Name).decode()
+        self.expect_equal(name, module_name, "module name in the export directory")
+        found = {(symbol.name or b"").decode(): symbol.ordinal for symbol in directory.symbols}
+        self.expect_equal(found, ordinals, "exports")
+        for export in found:
+            self.expect("@" not in export and not export.startswith("_"), f"decorated export {export}")
+
+    def imported_dlls(self):
+        return {entry.dll.decode().lower() for entry in getattr(self.pe, "DIRECTORY_ENTRY_IMPORT", [])}
+
+    def check_imports_system_only(self):
+        imports = self.imported_dlls()
+        self.expect(imports <= SYSTEM_DLLS, f"imports beyond system DLLs: {sorted(imports - SYSTEM_DLLS)}")
+
+    def resources(self, type_id):
+        """The (name, language, data) entries of one resource type."""
+        found = []
+        root = getattr(self.pe, "DIRECTORY_ENTRY_RESOURCE", None)
+        for type_entry in root.entries if root else []:
+            if type_entry.id != type_id:
+                continue
+            for name_entry in type_entry.directory.entries:
+                name = str(name_entry.name) if name_entry.name is not None else name_entry.id
+                for language_entry in name_entry.directory.entries:
+                    rva = language_entry.data.struct.OffsetToData
+                    size = language_entry.data.struct.Size
+                    found.append((name, language_entry.id, self.pe.get_data(rva, size)))
+        return found
+
+    def finish(self):
+        for failure in self.failures:
+            print(f"{self.path}: {failure}")
+        print(f"{self.path}: {'FAILED' if self.failures else 'ok'}")
+        sys.exit(1 if self.failures else 0)
