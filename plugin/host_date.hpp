@@ -1,0 +1,41 @@
+#pragma once
+// The host's date value turned into the date text that Getroku reads, and
+// the other plain helpers of the plug-in. Portable: no Windows in here.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace plosvik {
+
+// The host's date value: days since 1899-12-30 00:00, the fraction being
+// the time of day.
+inline constexpr std::chrono::sys_days hostEpoch{std::chrono::year{1899} / std::chrono::December / 30};
+
+// The civil date of a host date value: the value in milliseconds, rounded
+// to the nearest whole number (halves away from zero), then its whole days,
+// so that a value less than half a millisecond before midnight belongs to
+// the next day. Nothing for a value that is not finite or lies more than
+// 10^7 days (some 27,000 years) from the epoch.
+std::optional<std::chrono::year_month_day> civilDateOfHostValue(double hostValue);
+
+// "YYYY?MM?DD" and a NUL, with the separator at positions 5 and 8, or the
+// eight digits alone when the separator is NUL (none). Nothing for dates
+// outside the years 1900 to 2020, for which the plug-in has no day name.
+inline constexpr char noSeparator = '\0';
+using DateText = std::array<char, 13>;
+std::optional<DateText> dateTextOfHostValue(double hostValue, char separator);
+
+// The date separator from GetLocaleInfoA(..., LOCALE_SDATE, buffer, 2):
+// its first byte when the call succeeded (NUL, none, for an empty setting),
+// "/" when it failed, whatever it left in the buffer.
+char dateSeparatorFromLocale(int localeInfoResult, const std::array<char, 2>& buffer);
+
+// The day name from Getroku's answer: the bytes before its first NUL, at
+// most four, then a NUL; the fifth byte is always NUL.
+using DayName = std::array<char, 5>;
+void copyDayName(const std::array<char, 13>& answer, DayName& dayName);
+
+}  // namespace plosvik

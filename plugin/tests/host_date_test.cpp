@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "plugin/host_date.hpp"
+
+namespace plosvik {
+namespace {
+
+using namespace std::chrono;
+
+constexpr double millisecond = 1.0 / 86'400'000.0;
+
+// The host value of midnight at the start of a date.
+double hostValueOf(year_month_day date) { return static_cast<double>((sys_days{date} - hostEpoch).count()); }
+
+std::string textOf(double hostValue, char separator = '/')
+{
+    const auto text = dateTextOfHostValue(hostValue, separator);
+    return text ? std::string(text->data()) : "null";
+}
+
+TEST(DateTextOfHostValue, GivesTheCalendarDate)
+{
+    struct Case {
+        int line;
+        double hostValue;
+        std::string_view text;
+    };
+    const double jan2000 = hostValueOf(2000y / January / 1);
+    const double jan2021 = hostValueOf(2021y / January / 1);
+    const Case cases[] = {
+        {__LINE__, 2.0, "1900/01/01"},
+        {__LINE__, 1.0, "null"},                       // 1899-12-31
+        {__LINE__, 2.0 - 0.4 * millisecond, "1900/01/01"},
+        {__LINE__, 2.0 - 0.6 * millisecond, "null"},
+        {__LINE__, jan2000, "2000/01/01"},
+        {__LINE__, jan2000 + 23.0 / 24.0, "2000/01/01"},
+        {__LINE__, jan2000 + 1.0 - 0.6 * millisecond, "2000/01/01"},
+        {__LINE__, jan2000 + 1.0 - 0.4 * millisecond, "2000/01/02"},  // rounds to midnight
+        {__LINE__, hostValueOf(2000y / February / 29) + 0.5, "2000/02/29"},
+        {__LINE__, jan2021 - 0.5, "2020/12/31"},
+        {__LINE__, jan2021 - 0.6 * millisecond, "2020/12/31"},
+        {__LINE__, jan2021 - 0.4 * millisecond, "null"},
+        {__LINE__, jan2021, "null"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(textOf(c.hostValue), c.text) << "line " << c.line;
+}
+
+TEST(DateTextOfHostValue, AnswersNullForValuesThatAreNoDateOfTheRange)
+{
+    const double wrap32 = 4294967296.0 + hostValueOf(2000y / January / 1);  // 2^32 days on
+    const double wrap64 = 18446744073709551616.0 / 86'400'000.0 + hostValueOf(2000y / January / 1);
+    const double cases[] = {
+        std::numeric_limits<double>::quiet_NaN(),
+        -std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        1e300, -1e300,
+        std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+        wrap32, -wrap32, wrap64, -wrap64,
+        1e7 + 1, -1e7 - 1, 1e7, -1e7,
+        0.0, -0.0,
+        std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::min(),
+        -1.5,
+    };
+    for (const double value : cases) EXPECT_EQ(textOf(value), "null") << value;
+}
+
+TEST(CivilDateOfHostValue, CountsWholeDaysAlsoBeforeTheEpoch)
+{
+    EXPECT_EQ(civilDateOfHostValue(-0.25), 1899y / December / 29);
+    EXPECT_EQ(civilDateOfHostValue(-0.0), 1899y / December / 30);
+    EXPECT_EQ(civilDateOfHostValue(1e7), year_month_day{hostEpoch + days{10'000'000}});
+    EXPECT_FALSE(civilDateOfHostValue(1e7 + 1));
+}
+
+TEST(DateTextOfHostValue, WritesTheSeparatorOrNone)
+{
+    const double lastDay = hostValueOf(2020y / December / 31);
+    EXPECT_EQ(textOf(lastDay, '/'), "2020/12/31");
+    EXPECT_EQ(textOf(lastDay, '-'), "2020-12-31");
+    EXPECT_EQ(textOf(lastDay, '.'), "2020.12.31");
+    EXPECT_EQ(textOf(lastDay, noSeparator), "20201231");
+    EXPECT_EQ(textOf(hostValueOf(1905y / March / 7), '-'), "1905-03-07");
+}
+
+TEST(DateSeparatorFromLocale, TakesTheFirstByteOrSlashOnFailure)
+{
+    EXPECT_EQ(dateSeparatorFromLocale(2, {'-', '\0'}), '-');
+    EXPECT_EQ(dateSeparatorFromLocale(2, {'.', '\0'}), '.');
+    EXPECT_EQ(dateSeparatorFromLocale(1, {'\0', '\0'}), noSeparator);
+    EXPECT_EQ(dateSeparatorFromLocale(0, {'-', '\0'}), '/');  // failed, whatever it wrote
+    EXPECT_EQ(dateSeparatorFromLocale(0, {'\0', '\0'}), '/');
+}
+
+TEST(CopyDayName, KeepsAtMostFourBytesBeforeTheFirstNul)
+{
+    struct Case {
+        int line;
+        std::string answer;  // up to 13 bytes
+        std::string dayName;
+    };
+    const Case cases[] = {
+        {__LINE__, std::string("\x91\xE5\x88\xC0, 11/25", 11), "\x91\xE5\x88\xC0"},
+        {__LINE__, "LONGANSWER", "LONG"},
+        {__LINE__, "AB", "AB"},
+        {__LINE__, "", ""},
+        {__LINE__, std::string(13, 'X'), "XXXX"},  // no NUL at all
+    };
+    for (const auto& c : cases) {
+        std::array<char, 13> answer{};
+        std::copy(c.answer.begin(), c.answer.end(), answer.begin());
+        DayName dayName{'W', 'X', 'Y', 'Z', 'Q'};  // what an earlier call left
+        copyDayName(answer, dayName);
+        EXPECT_EQ(std::string(dayName.data()), c.dayName) << "line " << c.line;
+        EXPECT_EQ(dayName[4], '\0') << "line " << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace plosvik
