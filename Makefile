@@ -22,7 +22,7 @@ build: $(addprefix build-,$(BUILDS))
 # The DLLs (and the stand-in host) into dist/.
 dist: build-windows
 	@mkdir -p dist
-	cp build/windows/bin/Kelmora.dll build/windows/bin/standin-host.exe dist/
+	cp build/windows/bin/Kelmora.dll build/windows/bin/Plosvik.dll build/windows/bin/standin-host.exe dist/
 
 wineprefix: deps
 	@test -d build/wineprefix || $(WINE) wineboot --init >/dev/null 2>&1
@@ -37,6 +37,7 @@ test: build wineprefix
 
 bench: build-native dist wineprefix
 	build/native/rokuyo/bench/getroku_benchmark
+	$(WINE) build/windows/bin/plosvik-benchmark.exe
 	@stat -c '%n: %s bytes' dist/*.dll
 
 clean:

@@ -1,67 +1,149 @@
-// The project's stand-in for the host calendar: prints every day of one
-// month with the answer of Getroku from Kelmora.dll.
-//   standin-host.exe [YEAR MONTH]
+// The project's stand-in for the host calendar: loads Plosvik.dll from its
+// own folder as a host does (startup2 with that folder, or startup), asks
+// for the day name of every day of one month and prints the month as a
+// calendar, then calls cleanup.
+//   standin-host.exe [--startup] [YEAR MONTH]
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "console_text.hpp"
 
 namespace {
 
-using GetrokuFunction = void(__stdcall*)(const char*, char*);
+using GetDayName = const char*(__stdcall*)(double);
+using SupportDayName = bool(__stdcall*)();
+using Cleanup = void(__stdcall*)();
+using Startup2 = bool(__stdcall*)(const char*);
+using Startup = void(__stdcall*)();
 
-struct Month {
-    int year = 2000;
-    unsigned month = 1;
+struct Options {
+    bool bareNameStartup = false;
+    std::chrono::year_month shown{std::chrono::year{2000}, std::chrono::January};
 };
 
-bool readMonth(int argc, char** argv, Month& month)
+bool readNumber(const char* text, long low, long high, long& value)
 {
-    if (argc == 1) return true;
-    if (argc != 3) return false;
     char* end = nullptr;
-    const long year = std::strtol(argv[1], &end, 10);
-    if (*end != '\0' || year < 1 || year > 9999) return false;
-    const long number = std::strtol(argv[2], &end, 10);
-    if (*end != '\0' || number < 1 || number > 12) return false;
-    month = {static_cast<int>(year), static_cast<unsigned>(number)};
+    value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+bool readOptions(int argc, char** argv, Options& options)
+{
+    int next = 1;
+    if (next < argc && std::strcmp(argv[next], "--startup") == 0) {
+        options.bareNameStartup = true;
+        ++next;
+    }
+    if (next == argc) return true;
+    long year = 0;
+    long month = 0;
+    if (argc - next != 2 || !readNumber(argv[next], 1, 9999, year) || !readNumber(argv[next + 1], 1, 12, month))
+        return false;
+    options.shown = std::chrono::year{static_cast<int>(year)} / static_cast<unsigned>(month);
     return true;
+}
+
+// This program's folder, with a trailing "\".
+std::string programDirectory()
+{
+    char path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string full(path, length);
+    return full.substr(0, full.find_last_of('\\') + 1);
+}
+
+template <typename Function>
+Function exportOf(HMODULE module, const char* name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// The host's date value of a day: days since 1899-12-30, here at noon.
+double hostValueOf(std::chrono::sys_days day)
+{
+    using namespace std::chrono;
+    return static_cast<double>((day - sys_days{1899y / December / 30}).count()) + 0.5;
+}
+
+const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+
+// One line per week, Sunday first; each day as its number and its name,
+// which is two full-width characters (four columns) or blank.
+void printCalendar(std::chrono::year_month shown, GetDayName getDayName)
+{
+    using namespace std::chrono;
+    std::printf("%s %d\n", monthNames[static_cast<unsigned>(shown.month()) - 1], static_cast<int>(shown.year()));
+    std::printf("    Sun      Mon      Tue      Wed      Thu      Fri      Sat\n");  // over the names
+
+    const sys_days first{shown / 1};
+    const unsigned lastDay = static_cast<unsigned>((shown / last).day());
+    const unsigned leadingBlanks = weekday{first}.c_encoding();
+    constexpr std::size_t cellWidth = 9;  // "NNN " + four columns + " "
+    std::string line(leadingBlanks * cellWidth, ' ');
+    bool anyName = false;
+    for (unsigned day = 1; day <= lastDay; ++day) {
+        const char* dayName = getDayName ? getDayName(hostValueOf(first + days{day - 1})) : nullptr;
+        anyName = anyName || dayName != nullptr;
+        char number[8];
+        std::snprintf(number, sizeof number, "%3u ", day);
+        line += number;
+        line += dayName ? utf8FromCodePage932(dayName) : "    ";
+        line += ' ';
+        if ((leadingBlanks + day) % 7 == 0 || day == lastDay) {
+            line.erase(line.find_last_not_of(' ') + 1);
+            std::printf("%s\n", line.c_str());
+            line.clear();
+        }
+    }
+    if (!anyName) std::printf("No day names for this month: they cover 1900-01-01 to 2020-12-31, the range ends in 2020.\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // UTF-8 text, and "\n" as it stands, for the terminal or a pipe.
     SetConsoleOutputCP(CP_UTF8);
-    Month shown;
-    if (!readMonth(argc, argv, shown)) {
-        std::fprintf(stderr, "usage: standin-host.exe [YEAR MONTH]\n");
+    _setmode(_fileno(stdout), _O_BINARY);
+    Options options;
+    if (!readOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: standin-host.exe [--startup] [YEAR MONTH]\n");
         return 2;
     }
 
-    HMODULE library = LoadLibraryA("Kelmora.dll");
-    const auto getroku = library ? reinterpret_cast<GetrokuFunction>(
-                                       reinterpret_cast<void*>(GetProcAddress(library, "Getroku")))
-                                 : nullptr;
-    if (getroku == nullptr) {
-        std::fprintf(stderr, "Kelmora.dll or its Getroku export not found\n");
+    const std::string directory = programDirectory();
+    HMODULE plugin = LoadLibraryA((directory + "Plosvik.dll").c_str());
+    if (plugin == nullptr) {
+        std::fprintf(stderr, "Plosvik.dll not found in %s\n", directory.c_str());
+        return 1;
+    }
+    const auto getDayName = exportOf<GetDayName>(plugin, "getDayName");
+    const auto supportDayName = exportOf<SupportDayName>(plugin, "supportDayName");
+    const auto cleanup = exportOf<Cleanup>(plugin, "cleanup");
+    const auto startup2 = exportOf<Startup2>(plugin, "startup2");
+    const auto startup = exportOf<Startup>(plugin, "startup");
+    if (!getDayName || !supportDayName || !cleanup || !startup2 || !startup) {
+        std::fprintf(stderr, "Plosvik.dll lacks an export\n");
         return 1;
     }
 
-    using namespace std::chrono;
-    const year_month_day_last lastDay{year{shown.year} / month{shown.month} / last};
-    for (unsigned day = 1; day <= static_cast<unsigned>(lastDay.day()); ++day) {
-        char dateText[16];
-        std::snprintf(dateText, sizeof dateText, "%04d/%02u/%02u", shown.year, shown.month, day);
-        char answer[13] = {};
-        getroku(dateText, answer);
-        std::printf("%s  %s\n", dateText, utf8FromCodePage932(answer).c_str());
+    if (options.bareNameStartup) {
+        startup();
+    } else if (!startup2(directory.c_str())) {
+        std::fprintf(stderr, "Kelmora.dll could not be loaded from %s\n", directory.c_str());
     }
-    FreeLibrary(library);
+    printCalendar(options.shown, supportDayName() ? getDayName : nullptr);
+    cleanup();
+    FreeLibrary(plugin);
     return 0;
 }
