@@ -15,14 +15,9 @@
 #include <string>
 
 #include "console_text.hpp"
+#include "plugin/plosvik_exports.hpp"
 
 namespace {
-
-using GetDayName = const char*(__stdcall*)(double);
-using SupportDayName = bool(__stdcall*)();
-using Cleanup = void(__stdcall*)();
-using Startup2 = bool(__stdcall*)(const char*);
-using Startup = void(__stdcall*)();
 
 struct Options {
     bool bareNameStartup = false;
@@ -52,21 +47,6 @@ bool readOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-// This program's folder, with a trailing "\".
-std::string programDirectory()
-{
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path, length);
-    return full.substr(0, full.find_last_of('\\') + 1);
-}
-
-template <typename Function>
-Function exportOf(HMODULE module, const char* name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
 // The host's date value of a day: days since 1899-12-30, here at noon.
 double hostValueOf(std::chrono::sys_days day)
 {
@@ -79,7 +59,7 @@ const char* const monthNames[] = {"January", "February", "March",     "April",  
 
 // One line per week, Sunday first; each day as its number and its name,
 // which is two full-width characters (four columns) or blank.
-void printCalendar(std::chrono::year_month shown, GetDayName getDayName)
+void printCalendar(std::chrono::year_month shown, plosvik::GetDayNameFunction getDayName)
 {
     using namespace std::chrono;
     std::printf("%s %d\n", monthNames[static_cast<unsigned>(shown.month()) - 1], static_cast<int>(shown.year()));
@@ -121,29 +101,25 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const std::string directory = programDirectory();
+    const std::string directory = plosvik::programDirectory();
     HMODULE plugin = LoadLibraryA((directory + "Plosvik.dll").c_str());
     if (plugin == nullptr) {
         std::fprintf(stderr, "Plosvik.dll not found in %s\n", directory.c_str());
         return 1;
     }
-    const auto getDayName = exportOf<GetDayName>(plugin, "getDayName");
-    const auto supportDayName = exportOf<SupportDayName>(plugin, "supportDayName");
-    const auto cleanup = exportOf<Cleanup>(plugin, "cleanup");
-    const auto startup2 = exportOf<Startup2>(plugin, "startup2");
-    const auto startup = exportOf<Startup>(plugin, "startup");
-    if (!getDayName || !supportDayName || !cleanup || !startup2 || !startup) {
+    const auto exports = plosvik::lookUpPluginExports(plugin);
+    if (!exports) {
         std::fprintf(stderr, "Plosvik.dll lacks an export\n");
         return 1;
     }
 
     if (options.bareNameStartup) {
-        startup();
-    } else if (!startup2(directory.c_str())) {
+        exports->startup();
+    } else if (!exports->startup2(directory.c_str())) {
         std::fprintf(stderr, "Kelmora.dll could not be loaded from %s\n", directory.c_str());
     }
-    printCalendar(options.shown, supportDayName() ? getDayName : nullptr);
-    cleanup();
+    printCalendar(options.shown, exports->supportDayName() ? exports->getDayName : nullptr);
+    exports->cleanup();
     FreeLibrary(plugin);
     return 0;
 }

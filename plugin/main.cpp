@@ -10,11 +10,9 @@
 #include <memory>
 
 #include "host_date.hpp"
+#include "rokuyo/getroku.h"  // the type of Getroku only: the library is bound at run time
 
 namespace {
-
-// Getroku of Kelmora.dll: date text in, 12-byte answer out, stdcall.
-using GetrokuFunction = void(__stdcall*)(const char* dateText, char* answer);
 
 // A one-byte Boolean to the host, returned widened so that the whole of the
 // return register is also exactly 0 or 1.

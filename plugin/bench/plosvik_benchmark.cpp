@@ -13,26 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "plugin/plosvik_exports.hpp"
+#include "rokuyo/getroku.h"
+
 namespace {
-
-using GetDayName = const char*(__stdcall*)(double);
-using Startup2 = bool(__stdcall*)(const char*);
-using Cleanup = void(__stdcall*)();
-using GetrokuFunction = void(__stdcall*)(const char*, char*);
-
-template <typename Function>
-Function exportOf(HMODULE module, const char* name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-std::string programDirectory()
-{
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path, length);
-    return full.substr(0, full.find_last_of('\\') + 1);
-}
 
 double seconds()
 {
@@ -61,14 +45,12 @@ double bestNanosecondsPerCall(int rounds, std::size_t calls, Calls callAll)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    const std::string directory = programDirectory();
+    const std::string directory = plosvik::programDirectory();
     HMODULE plugin = LoadLibraryA((directory + "Plosvik.dll").c_str());
-    if (plugin == nullptr) return 1;
-    const auto getDayName = exportOf<GetDayName>(plugin, "getDayName");
-    const auto startup2 = exportOf<Startup2>(plugin, "startup2");
-    const auto cleanup = exportOf<Cleanup>(plugin, "cleanup");
-    if (!getDayName || !startup2 || !cleanup || !startup2(directory.c_str())) return 1;
-    const auto getroku = exportOf<GetrokuFunction>(GetModuleHandleA("Kelmora.dll"), "Getroku");
+    const auto exports = plugin ? plosvik::lookUpPluginExports(plugin) : std::nullopt;
+    if (!exports || !exports->startup2(directory.c_str())) return 1;
+    const auto getDayName = exports->getDayName;
+    const auto getroku = plosvik::exportOf<GetrokuFunction>(GetModuleHandleA("Kelmora.dll"), "Getroku");
     if (getroku == nullptr) return 1;
 
     using namespace std::chrono;
@@ -99,7 +81,7 @@ int main(int argc, char** argv)
     std::printf("getDayName (plug-in)   %7.1f ns per call\n", throughPlugin);
     std::printf("added by the plug-in   %7.1f ns per call\n", throughPlugin - direct);
     std::printf("(%zu dates, best of %d rounds)\n", hostValues.size(), rounds);
-    cleanup();
+    exports->cleanup();
     FreeLibrary(plugin);
     return 0;
 }
