@@ -40,36 +40,49 @@ struct LunarMonth {
 namespace record_layout {
 
 // Zero-based offset of entry n (1 to 13): the entry "MM?DD" starts at
-// character position 6n counting from 1.
+// character position 6n counting from 1; the separator is its third character.
 constexpr std::size_t entryOffset(std::size_t entry) { return 6 * entry - 1; }
 constexpr std::size_t separatorOffset(std::size_t entry) { return entryOffset(entry) + 2; }
-constexpr std::size_t dayOffset(std::size_t entry) { return entryOffset(entry) + 3; }
 
 }  // namespace record_layout
 
 namespace detail {
 
-// Two decimal digits at offset, or -1 when either is no digit. The caller
-// makes sure that both characters lie inside the record.
-constexpr std::int32_t twoDigitsAt(std::string_view record, std::size_t offset)
-{
-    const unsigned tens = static_cast<unsigned char>(record[offset]) - unsigned{'0'};
-    const unsigned ones = static_cast<unsigned char>(record[offset + 1]) - unsigned{'0'};
-    if (tens > 9 || ones > 9) return -1;
-    return static_cast<std::int32_t>(tens * 10 + ones);
-}
-
 // Gregorian month and day of entry n of a record of full length, with the
-// given month code; month or day -1 where the record holds no number.
-constexpr MonthStart entryAt(std::string_view record, std::size_t entry, std::int32_t monthCode)
+// given month code. `numbers` is cleared where a digit is no digit; it is
+// left as it was otherwise, so that one flag can serve a whole record.
+constexpr MonthStart entryAt(std::string_view record, std::size_t entry, std::int32_t monthCode,
+                             bool& numbers)
 {
-    return {monthCode, twoDigitsAt(record, record_layout::entryOffset(entry)),
-            twoDigitsAt(record, record_layout::dayOffset(entry))};
+    const std::size_t at = record_layout::entryOffset(entry);
+    const auto digit = [&](std::size_t offset) {
+        return static_cast<unsigned>(static_cast<unsigned char>(record[offset])) - unsigned{'0'};
+    };
+    const unsigned monthTens = digit(at), monthOnes = digit(at + 1);
+    const unsigned dayTens = digit(at + 3), dayOnes = digit(at + 4);
+    numbers = numbers & (monthTens < 10) & (monthOnes < 10) & (dayTens < 10) & (dayOnes < 10);
+    return {monthCode, static_cast<std::int32_t>(monthTens * 10 + monthOnes),
+            static_cast<std::int32_t>(dayTens * 10 + dayOnes)};
 }
 
-constexpr bool holdsNumbers(const MonthStart& start)
+// Decodes the 13 entries of a record of full length into `starts`; false
+// when an entry holds no numbers. The month code follows a running count:
+// "/" (or any other character) advances it and takes it, "-" takes its
+// negative, ":" gives 0.
+constexpr bool decodeEntries(std::string_view record, MonthStart* starts)
 {
-    return start.gregorianMonth >= 0 && start.gregorianDay >= 0;
+    std::int32_t count = 0;  // [0, 13]
+    bool numbers = true;
+    for (std::size_t entry = 1; entry <= entriesPerRecord; ++entry) {
+        std::int32_t monthCode = 0;
+        switch (record[record_layout::separatorOffset(entry)]) {
+        case '-': monthCode = -count; break;
+        case ':': monthCode = 0; break;
+        default: monthCode = ++count; break;
+        }
+        starts[entry - 1] = entryAt(record, entry, monthCode, numbers);
+    }
+    return numbers;
 }
 
 }  // namespace detail
@@ -81,31 +94,6 @@ constexpr std::optional<std::string_view> yearRecord(std::int32_t year)
     return MonthStartTable[static_cast<std::size_t>(year - firstTableYear)];
 }
 
-namespace detail {
-
-// Decodes the 13 entries of a record of full length into `starts`; false
-// when an entry holds no numbers. The month code follows a running count:
-// "/" (or any other character) advances it and takes it, "-" takes its
-// negative, ":" gives 0.
-constexpr bool decodeEntries(std::string_view record, MonthStart* starts)
-{
-    std::int32_t count = 0;  // [0, 13]
-    bool allNumbers = true;
-    for (std::size_t entry = 1; entry <= entriesPerRecord; ++entry) {
-        std::int32_t monthCode = 0;
-        switch (record[record_layout::separatorOffset(entry)]) {
-        case '-': monthCode = -count; break;
-        case ':': monthCode = 0; break;
-        default: monthCode = ++count; break;
-        }
-        starts[entry - 1] = entryAt(record, entry, monthCode);
-        allNumbers = allNumbers && holdsNumbers(starts[entry - 1]);
-    }
-    return allNumbers;
-}
-
-}  // namespace detail
-
 // The thirteen month starts of a record, in entry order.
 constexpr std::optional<YearMonthStarts> decodeYearRecord(std::string_view record)
 {
@@ -115,6 +103,8 @@ constexpr std::optional<YearMonthStarts> decodeYearRecord(std::string_view recor
     return starts;
 }
 
+// W[0], W[1]: entries 12 and 13 of the previous year with month code 0 (all
+// zero for 1900, which has no previous year); W[2] to W[14]: the year's own.
 constexpr std::optional<MonthStartWindow> monthStartWindow(std::int32_t year)
 {
     const auto record = yearRecord(year);
@@ -124,9 +114,10 @@ constexpr std::optional<MonthStartWindow> monthStartWindow(std::int32_t year)
     if (year > firstTableYear) {
         const auto previous = yearRecord(year - 1);
         if (!previous || previous->size() != yearRecordLength) return std::nullopt;
-        window[0] = detail::entryAt(*previous, 12, 0);
-        window[1] = detail::entryAt(*previous, 13, 0);
-        if (!detail::holdsNumbers(window[0]) || !detail::holdsNumbers(window[1])) return std::nullopt;
+        bool numbers = true;
+        window[0] = detail::entryAt(*previous, 12, 0, numbers);
+        window[1] = detail::entryAt(*previous, 13, 0, numbers);
+        if (!numbers) return std::nullopt;
     }
     if (!detail::decodeEntries(*record, &window[2])) return std::nullopt;
     return window;

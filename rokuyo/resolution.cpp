@@ -40,7 +40,10 @@ struct MonthOfDate {
 std::optional<MonthOfDate> findMonthOfDate(const MonthStartWindow& window,
                                            const DaysBeforeMonth& daysBefore, std::int32_t target)
 {
-    for (std::size_t j = 1; j + 1 < window.size(); ++j) {
+    // The year's last month start: W[14], or W[13] when entry 13 is absent,
+    // which is then never compared.
+    const std::size_t lastStart = window.back().isAbsent() ? window.size() - 2 : window.size() - 1;
+    for (std::size_t j = 1; j + 1 <= lastStart; ++j) {
         const MonthStart& next = window[j + 1];
         const auto nextDay = dayNumber(daysBefore, next);
         if (!nextDay) return std::nullopt;
@@ -56,10 +59,7 @@ std::optional<MonthOfDate> findMonthOfDate(const MonthStartWindow& window,
             return MonthOfDate{window[j], lunarMonth(window[j].monthCode)};
         }
         if (*nextDay == target) return MonthOfDate{next, lunarMonth(next.monthCode), true};
-
-        const bool isLastStart =
-            j + 1 == window.size() - 1 || (j + 1 == window.size() - 2 && window.back().isAbsent());
-        if (isLastStart) return MonthOfDate{next, lunarMonth(next.monthCode)};
+        if (j + 1 == lastStart) return MonthOfDate{next, lunarMonth(next.monthCode)};
     }
     return std::nullopt;
 }
