@@ -9,14 +9,6 @@ namespace {
 constexpr double millisecondsPerDay = 86'400'000.0;
 constexpr double farthestDays = 1e7;  // every date with a four-digit year lies far inside
 
-// Floor division: whole days also for values before the epoch.
-constexpr std::int64_t wholeDays(std::int64_t milliseconds)
-{
-    constexpr std::int64_t perDay = 86'400'000;
-    const std::int64_t quotient = milliseconds / perDay;
-    return (milliseconds % perDay < 0) ? quotient - 1 : quotient;
-}
-
 void writeDigits(char* out, unsigned value, int count)
 {
     for (int i = count - 1; i >= 0; --i) {
@@ -29,11 +21,17 @@ void writeDigits(char* out, unsigned value, int count)
 
 std::optional<std::chrono::year_month_day> civilDateOfHostValue(double hostValue)
 {
-    // The comparison is false for NaN too; inside the bound the product is
-    // below 2^50, exact in a double and in range for int64.
+    // The comparison is false for NaN too. Inside the bound the milliseconds
+    // are a whole number below 2^50, and their quotient by a day is exact
+    // enough to take its whole part: a quotient that is no whole number lies
+    // at least 1/86,400,000 from one, far more than the rounding error of at
+    // most 10^7 * 2^-53.
     if (!(std::fabs(hostValue) <= farthestDays)) return std::nullopt;
-    const auto milliseconds = static_cast<std::int64_t>(std::round(hostValue * millisecondsPerDay));
-    return std::chrono::year_month_day{hostEpoch + std::chrono::days{wholeDays(milliseconds)}};
+    const double milliseconds = std::round(hostValue * millisecondsPerDay);
+    const double quotient = milliseconds / millisecondsPerDay;  // [-10^7, 10^7]
+    auto wholeDays = static_cast<std::int32_t>(quotient);        // towards zero
+    if (wholeDays > quotient) --wholeDays;                       // down, before the epoch
+    return std::chrono::year_month_day{hostEpoch + std::chrono::days{wholeDays}};
 }
 
 std::optional<DateText> dateTextOfHostValue(double hostValue, char separator)
