@@ -21,11 +21,4 @@ constexpr std::optional<std::int32_t> checkedSubtract(std::int32_t a, std::int32
     return difference;
 }
 
-constexpr std::optional<std::int32_t> checkedMultiply(std::int32_t a, std::int32_t b)
-{
-    std::int32_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) return std::nullopt;
-    return product;
-}
-
 }  // namespace rokuyo
