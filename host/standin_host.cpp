@@ -15,6 +15,7 @@
 #include <string>
 
 #include "console_text.hpp"
+#include "plugin/host_date.hpp"
 #include "plugin/plosvik_exports.hpp"
 
 namespace {
@@ -47,13 +48,6 @@ bool readOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-// The host's date value of a day: days since 1899-12-30, here at noon.
-double hostValueOf(std::chrono::sys_days day)
-{
-    using namespace std::chrono;
-    return static_cast<double>((day - sys_days{1899y / December / 30}).count()) + 0.5;
-}
-
 const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
 
@@ -72,7 +66,8 @@ void printCalendar(std::chrono::year_month shown, plosvik::GetDayNameFunction ge
     std::string line(leadingBlanks * cellWidth, ' ');
     bool anyName = false;
     for (unsigned day = 1; day <= lastDay; ++day) {
-        const char* dayName = getDayName ? getDayName(hostValueOf(first + days{day - 1})) : nullptr;
+        const double noon = plosvik::hostValueOf(first + days{day - 1}) + 0.5;
+        const char* dayName = getDayName ? getDayName(noon) : nullptr;
         anyName = anyName || dayName != nullptr;
         char number[8];
         std::snprintf(number, sizeof number, "%3u ", day);

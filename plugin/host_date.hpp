@@ -13,6 +13,9 @@ namespace plosvik {
 // the time of day.
 inline constexpr std::chrono::sys_days hostEpoch{std::chrono::year{1899} / std::chrono::December / 30};
 
+// The host date value of midnight at the start of a day, as a host passes it.
+constexpr double hostValueOf(std::chrono::sys_days day) { return static_cast<double>((day - hostEpoch).count()); }
+
 // The civil date of a host date value: the value in milliseconds, rounded
 // to the nearest whole number (halves away from zero), then its whole days,
 // so that a value less than half a millisecond before midnight belongs to

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/host_date.hpp"
 #include "plugin/plosvik_exports.hpp"
 #include "rokuyo/getroku.h"
 
@@ -58,7 +59,7 @@ int main(int argc, char** argv)
     std::vector<std::array<char, 16>> dateTexts;
     for (sys_days day{1900y / January / 1}; day <= sys_days{2020y / December / 31}; day += days{1}) {
         const year_month_day date{day};
-        hostValues.push_back(static_cast<double>((day - sys_days{1899y / December / 30}).count()) + 0.5);
+        hostValues.push_back(plosvik::hostValueOf(day) + 0.5);  // noon
         std::array<char, 16> text{};
         std::snprintf(text.data(), text.size(), "%04d/%02u/%02u", static_cast<int>(date.year()),
                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));

@@ -13,9 +13,6 @@ using namespace std::chrono;
 
 constexpr double millisecond = 1.0 / 86'400'000.0;
 
-// The host value of midnight at the start of a date.
-double hostValueOf(year_month_day date) { return static_cast<double>((sys_days{date} - hostEpoch).count()); }
-
 std::string textOf(double hostValue, char separator = '/')
 {
     const auto text = dateTextOfHostValue(hostValue, separator);

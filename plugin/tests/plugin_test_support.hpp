@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "plugin/host_date.hpp"
 #include "plugin/plosvik_exports.hpp"
 #include "rokuyo/getroku.h"
 #include "rokuyo/tests/answer_cases.hpp"
@@ -41,11 +42,7 @@ inline std::string loadedKelmoraPath()
     return path;
 }
 
-inline double hostValueOf(std::chrono::year_month_day date)
-{
-    using namespace std::chrono;
-    return static_cast<double>((sys_days{date} - sys_days{1899y / December / 30}).count());
-}
+inline double hostValueOf(std::chrono::year_month_day date) { return plosvik::hostValueOf(std::chrono::sys_days{date}); }
 
 inline std::string labelBytesOf(std::string_view utf8Label)
 {
