@@ -11,12 +11,6 @@ include(GoogleTest)
 
 set(ROKUYO_BUILD_NAME "native" CACHE STRING "Name of this build, the first part of its test names")
 
-# Windows programs and DLLs all land in one folder, so that a test program
-# finds the DLLs beside it as a host would.
-if(WIN32)
-  set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-endif()
-
 # A GoogleTest program whose cases each become a CTest test. Under Wine the
 # cases are listed when the tests run, not while building.
 # Test names start with the build's name: the same cases run in several builds.
@@ -25,5 +19,3 @@ function(rokuyo_add_gtest target)
   gtest_discover_tests(${target} TEST_PREFIX "${ROKUYO_BUILD_NAME}.${target}." DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60)
 endfunction()
-
-find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

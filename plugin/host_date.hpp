@@ -3,6 +3,7 @@
 // the other plain helpers of the plug-in. Portable: no Windows in here.
 
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -16,19 +17,29 @@ inline constexpr std::chrono::sys_days hostEpoch{std::chrono::year{1899} / std::
 // The host date value of midnight at the start of a day, as a host passes it.
 constexpr double hostValueOf(std::chrono::sys_days day) { return static_cast<double>((day - hostEpoch).count()); }
 
-// The civil date of a host date value: the value in milliseconds, rounded
-// to the nearest whole number (halves away from zero), then its whole days,
-// so that a value less than half a millisecond before midnight belongs to
-// the next day. Nothing for a value that is not finite or lies more than
-// 10^7 days (some 27,000 years) from the epoch.
+// The day of a host date value, given by the bits of the double, counted
+// from the epoch: the value times 86,400,000 as a double multiplication
+// rounds it (to nearest, ties to even), rounded to whole milliseconds
+// (halves away from zero), then whole days, so that a value less than half
+// a millisecond before midnight belongs to the next day. Nothing for a value
+// that is not finite or lies more than 10^7 days (some 27,000 years) from
+// the epoch. Integer arithmetic only: the caller's floating-point settings
+// play no part.
+std::optional<std::int32_t> hostDayOfBits(std::uint64_t hostValueBits);
+
+// The civil date of a host date value, by hostDayOfBits.
 std::optional<std::chrono::year_month_day> civilDateOfHostValue(double hostValue);
 
 // "YYYY?MM?DD" and a NUL, with the separator at positions 5 and 8, or the
 // eight digits alone when the separator is NUL (none). Nothing for dates
-// outside the years 1900 to 2020, for which the plug-in has no day name.
+// outside the years of the table, for which the plug-in has no day name.
 inline constexpr char noSeparator = '\0';
 using DateText = std::array<char, 13>;
-std::optional<DateText> dateTextOfHostValue(double hostValue, char separator);
+std::optional<DateText> dateTextOfHostBits(std::uint64_t hostValueBits, char separator);
+inline std::optional<DateText> dateTextOfHostValue(double hostValue, char separator)
+{
+    return dateTextOfHostBits(std::bit_cast<std::uint64_t>(hostValue), separator);
+}
 
 // The date separator from GetLocaleInfoA(..., LOCALE_SDATE, buffer, 2):
 // its first byte when the call succeeded (NUL, none, for an empty setting),

@@ -1,22 +1,21 @@
 // Plosvik.dll: the plug-in that the host calendar loads. It binds
 // Kelmora.dll and its Getroku at run time and answers the rokuyō label of a
-// day as that day's name.
+// day as that day's name. The exports are declared in plosvik.h.
 
 #include <windows.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "host_date.hpp"
+#include "plosvik.h"
 #include "rokuyo/getroku.h"  // the type of Getroku only: the library is bound at run time
 
 namespace {
-
-// A one-byte Boolean to the host, returned widened so that the whole of the
-// return register is also exactly 0 or 1.
-using HostBoolean = std::uint32_t;
 
 constexpr char libraryFileName[] = "Kelmora.dll";
 
@@ -41,29 +40,21 @@ char readDateSeparator()
 
 extern "C" {
 
-// The day name of a host date value: the address of the plug-in's one
-// day-name buffer, the same on every call, holding the label until the next
-// call that answers non-null. Null when no Getroku is bound, or for a date
-// outside the years 1900 to 2020 or a value that is no date at all.
+// The host value is read by its bits alone: no floating-point instruction
+// runs, so the caller's control words and flags cannot matter or change.
 const char* __stdcall getDayName(double hostDate) noexcept
 {
-    try {
-        if (getrokuProc == nullptr) return nullptr;
-        const auto dateText = plosvik::dateTextOfHostValue(hostDate, dateSeparator);
-        if (!dateText) return nullptr;
-        std::array<char, 13> answer{};
-        getrokuProc(dateText->data(), answer.data());
-        plosvik::copyDayName(answer, dayNameBuffer);
-        return dayNameBuffer.data();
-    } catch (...) {
-        return nullptr;
-    }
+    if (getrokuProc == nullptr) return nullptr;
+    const auto dateText = plosvik::dateTextOfHostBits(std::bit_cast<std::uint64_t>(hostDate), dateSeparator);
+    if (!dateText) return nullptr;
+    std::array<char, 13> answer{};
+    getrokuProc(dateText->data(), answer.data());
+    plosvik::copyDayName(answer, dayNameBuffer);
+    return dayNameBuffer.data();
 }
 
-// Always true: the plug-in supplies day names.
-HostBoolean __stdcall supportDayName() noexcept { return 1; }
+plosvik::HostBoolean __stdcall supportDayName() noexcept { return 1; }
 
-// Releases the bound library, if any, and forgets it and Getroku.
 void __stdcall cleanup() noexcept
 {
     if (libraryHandle == nullptr) return;
@@ -72,11 +63,7 @@ void __stdcall cleanup() noexcept
     libraryHandle = nullptr;
 }
 
-// Binds the library at `prefix` followed directly by "Kelmora.dll" (the
-// prefix ends in a path separator; empty or null: the bare file name).
-// True when the library loaded, whether or not it exports Getroku. A handle
-// bound before is replaced, not released.
-HostBoolean __stdcall startup2(const char* prefix) noexcept
+plosvik::HostBoolean __stdcall startup2(const char* prefix) noexcept
 {
     getrokuProc = nullptr;
     const std::size_t prefixLength = prefix != nullptr ? std::strlen(prefix) : 0;
@@ -93,8 +80,6 @@ HostBoolean __stdcall startup2(const char* prefix) noexcept
     return 1;
 }
 
-// Binds the library by bare file name, in the system's search order. A
-// failed load forgets the handle but keeps the Getroku found before.
 void __stdcall startup() noexcept
 {
     libraryHandle = LoadLibraryA(libraryFileName);

@@ -1,20 +1,15 @@
 #pragma once
-// The exports of Plosvik.dll as a host calls them: their stdcall types, and
-// their lookup in the loaded DLL. Used by the stand-in host, the benchmark
-// and the tests, which load the DLL at run time as a host does.
+// The lookup of Plosvik.dll's exports in the loaded DLL, for the stand-in
+// host, the benchmark and the tests, which load it at run time as a host does.
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
 
-namespace plosvik {
+#include "plosvik.h"
 
-using GetDayNameFunction = const char*(__stdcall*)(double hostDate);
-using SupportDayNameFunction = bool(__stdcall*)();
-using CleanupFunction = void(__stdcall*)();
-using Startup2Function = bool(__stdcall*)(const char* prefix);
-using StartupFunction = void(__stdcall*)();
+namespace plosvik {
 
 // A function pointer can only be reached from FARPROC through void*.
 template <typename Function>

@@ -12,11 +12,13 @@ extern "C" {
 // Writes the answer for a date text ("YYYY/MM/DD", any separators) into
 // `answer`: exactly 12 bytes, the four-byte label in code page 932, ",", the
 // leap mark (" " or "*"), the lunar month, "/", the lunar day and a NUL;
-// "？？,?--/--" for anything that is no date from 1900-01-01 to 2020-12-31.
+// "？？,?--/--" for anything that is no date of the years of the table (1900
+// to 2020, or to 2100 in the extended build).
 // Reads `dateText` up to its NUL, at most 10 bytes; null reads as empty.
 // A null `answer` is left alone.
 void ROKUYO_STDCALL Getroku(const char* dateText, char* answer) noexcept;
 
-using GetrokuFunction = void(ROKUYO_STDCALL*)(const char*, char*);
-
 }
+
+// The type through which the plug-in and the tests call the loaded export.
+using GetrokuFunction = decltype(&Getroku);

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string_view>
 
-#include "checked_arithmetic.hpp"
 #include "month_start_table.hpp"
 
 namespace rokuyo {
@@ -121,6 +120,18 @@ constexpr std::optional<MonthStartWindow> monthStartWindow(std::int32_t year)
     }
     if (!detail::decodeEntries(*record, &window[2])) return std::nullopt;
     return window;
+}
+
+// Whether the month in progress when a year begins, begun at the previous
+// year's last month start, is a leap month, as one that begins in December
+// is: that entry carries "-". False for 1900 and for any year outside.
+constexpr bool carriedMonthIsLeap(std::int32_t year)
+{
+    const auto previous = yearRecord(year - 1);
+    if (!previous || previous->size() != yearRecordLength) return false;
+    const bool entry13Absent = (*previous)[record_layout::entryOffset(13)] == '0' &&
+                               (*previous)[record_layout::entryOffset(13) + 1] == '0';
+    return (*previous)[record_layout::separatorOffset(entry13Absent ? 12 : 13)] == '-';
 }
 
 constexpr LunarMonth lunarMonth(std::int32_t monthCode)

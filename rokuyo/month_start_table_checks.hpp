@@ -1,8 +1,8 @@
 #pragma once
 // Validators of the month-start table, one per property that the decoding
 // and the resolution rely on. Each answers the index of the first record
-// that breaks its property, or -1, so that a failing static_assert in
-// month_start_table_checks.cpp says which record is wrong.
+// that breaks its property, or -1; TableChecks turns that into a build that
+// fails naming the record's year.
 
 #include <chrono>
 #include <cstdint>
@@ -231,5 +231,33 @@ constexpr int gapCount(Table table, int days)
     });
     return count;
 }
+
+// Compiles only for firstBadYear 0: a failing check instantiates it with the
+// year of the first bad record, which the compiler's message shows.
+template <std::int32_t firstBadYear>
+constexpr bool noBadRecord()
+{
+    static_assert(firstBadYear == 0, "the month-start record of the year firstBadYear breaks the check that requires this");
+    return true;
+}
+
+constexpr std::int32_t yearOfRecord(int index)
+{
+    return index == allRecordsGood ? 0 : detail::yearOf(static_cast<std::size_t>(index));
+}
+
+// Every check of a table, run by instantiating this with it.
+template <const auto& records>
+struct TableChecks {
+    static constexpr Table table{records};
+    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadLayout(table))>(), "record layout");
+    static_assert(noBadRecord<yearOfRecord(firstRecordWithWrongYear(table))>(), "record year");
+    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadDate(table))>(), "entry date or absent entry");
+    static_assert(noBadRecord<yearOfRecord(firstRecordOutOfOrder(table))>(), "month starts in order");
+    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadSpacing(table))>(), "29 or 30 days apart");
+    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadYearEnds(table))>(), "first and last entries");
+    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadSeparators(table))>(), "separators");
+    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadMonthNumbering(table))>(), "months across years");
+};
 
 }  // namespace rokuyo::table_checks

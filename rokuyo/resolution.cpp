@@ -1,85 +1,17 @@
 #include "resolution.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "checked_arithmetic.hpp"
-#include "month_start.hpp"
+#include "days_before_month.hpp"
 #include "strict_integer.hpp"
+#include "support/two_digits.hpp"
+#include "year_months.hpp"
 
 namespace rokuyo {
 
 namespace {
-
-constexpr DaysBeforeMonth commonYearDaysBefore = daysBeforeMonth(false);
-constexpr DaysBeforeMonth leapYearDaysBefore = daysBeforeMonth(true);
-
-// Day of the year of a Gregorian month and day, by the table of the year
-// being resolved; nothing when the month is no index into that table.
-std::optional<std::int32_t> dayNumber(const DaysBeforeMonth& daysBefore, std::int32_t month,
-                                      std::int32_t day)
-{
-    if (month < 0 || static_cast<std::size_t>(month) >= daysBefore.size()) return std::nullopt;
-    return checkedAdd(daysBefore[static_cast<std::size_t>(month)], day);
-}
-
-std::optional<std::int32_t> dayNumber(const DaysBeforeMonth& daysBefore, const MonthStart& start)
-{
-    return dayNumber(daysBefore, start.gregorianMonth, start.gregorianDay);
-}
-
-// The month that holds a date: where it started, which lunar month it is,
-// and whether it starts on the date itself.
-struct MonthOfDate {
-    MonthStart start;
-    LunarMonth lunar;
-    bool startsOnDate = false;
-};
-
-// The month of day number `target`: the last month start on or before it,
-// or the previous year's last month when it precedes the year's first start.
-std::optional<MonthOfDate> findMonthOfDate(const MonthStartWindow& window,
-                                           const DaysBeforeMonth& daysBefore, std::int32_t target)
-{
-    // The year's last month start: W[14], or W[13] when entry 13 is absent,
-    // which is then never compared.
-    const std::size_t lastStart = window.back().isAbsent() ? window.size() - 2 : window.size() - 1;
-    for (std::size_t j = 1; j + 1 <= lastStart; ++j) {
-        const MonthStart& next = window[j + 1];
-        const auto nextDay = dayNumber(daysBefore, next);
-        if (!nextDay) return std::nullopt;
-
-        if (*nextDay > target) {
-            if (j == 1) {
-                // The previous year's last month: 12 when this year's first
-                // entry begins month 1, else 11.
-                const MonthStart& start = window[1].isAbsent() ? window[0] : window[1];
-                const std::int32_t month = window[2].monthCode == 1 ? 12 : 11;
-                return MonthOfDate{start, {month, false}};
-            }
-            return MonthOfDate{window[j], lunarMonth(window[j].monthCode)};
-        }
-        if (*nextDay == target) return MonthOfDate{next, lunarMonth(next.monthCode), true};
-        if (j + 1 == lastStart) return MonthOfDate{next, lunarMonth(next.monthCode)};
-    }
-    return std::nullopt;
-}
-
-// Lunar day of day number `target` in the month begun at day number `start`.
-// A start after the target lies in December of the previous year; the days
-// from there to that year's end do not depend on this year's leap day, so
-// the leap day that this year's table added to the start is given back.
-std::optional<std::int32_t> lunarDay(std::int32_t start, std::int32_t target, bool leapYear)
-{
-    if (start < target) {
-        const auto elapsed = checkedSubtract(target, start);
-        return elapsed ? checkedAdd(*elapsed, 1) : std::nullopt;
-    }
-    const auto toYearEnd = checkedSubtract(365, start);
-    if (!toYearEnd) return std::nullopt;
-    const auto elapsed = checkedAdd(*toYearEnd, target);
-    if (!elapsed) return std::nullopt;
-    return checkedAdd(*elapsed, leapYear ? 2 : 1);
-}
 
 struct DateFields {
     std::int32_t year = 0;
@@ -87,14 +19,36 @@ struct DateFields {
     std::int32_t day = 0;
 };
 
+constexpr bool isDigit(char c) { return static_cast<unsigned char>(c) - unsigned{'0'} < 10; }
+constexpr std::int32_t digitAt(const char* text, std::size_t at) { return text[at] - '0'; }
+
+// The usual date text: four digits, one byte, two digits, one byte, two
+// digits. Read in order, so that nothing past the text's NUL is read. The
+// strict conversion gives the same numbers for it.
+std::optional<DateFields> usualDateFields(const char* text)
+{
+    if (text == nullptr) return std::nullopt;
+    for (std::size_t at = 0; at < 10; ++at) {
+        const bool separator = at == 4 || at == 7;
+        if (separator ? text[at] == '\0' : !isDigit(text[at])) return std::nullopt;
+    }
+    return DateFields{
+        digitAt(text, 0) * 1000 + digitAt(text, 1) * 100 + digitAt(text, 2) * 10 + digitAt(text, 3),
+        digitAt(text, 5) * 10 + digitAt(text, 6),
+        digitAt(text, 8) * 10 + digitAt(text, 9),
+    };
+}
+
 // The field of `text` at zero-based `offset`, shortened where the text ends.
 std::string_view field(std::string_view text, std::size_t offset, std::size_t length)
 {
     if (offset >= text.size()) return {};
-    return text.substr(offset, length);
+    return {text.data() + offset, std::min(length, text.size() - offset)};
 }
 
-std::optional<DateFields> convertFields(std::string_view text)
+// Every other text, by the strict conversion; the first field that is no
+// number ends it.
+std::optional<DateFields> strictDateFields(std::string_view text)
 {
     const auto year = parseStrictInteger(field(text, 0, 4));
     if (!year) return std::nullopt;
@@ -105,51 +59,43 @@ std::optional<DateFields> convertFields(std::string_view text)
     return DateFields{*year, *month, *day};
 }
 
-void writeTwoDigits(char* out, std::int32_t value)
+// The label answer written into `answer`; false, with nothing written, for a
+// lunar date that the answer's two-digit fields cannot hold.
+bool writeLabelAnswer(const LunarDate& date, char* answer)
 {
-    out[0] = static_cast<char>('0' + value / 10);
-    out[1] = static_cast<char>('0' + value % 10);
-}
-
-std::optional<Answer> composeAnswer(const LunarDate& date)
-{
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 99) return std::nullopt;
-    const std::string_view label = RokuyoLabels[rokuyoLabelIndex(date)];
-
-    Answer answer{};
-    std::memcpy(answer.data(), label.data(), label.size());
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 99) return false;
+    std::memcpy(answer, RokuyoLabels[rokuyoLabelIndex(date)].data(), 4);
     answer[4] = ',';
     answer[5] = date.leap ? '*' : ' ';
-    writeTwoDigits(&answer[6], date.month);
+    text::writeTwoDigits(&answer[6], static_cast<unsigned>(date.month));
     answer[8] = '/';
-    writeTwoDigits(&answer[9], date.day);
+    text::writeTwoDigits(&answer[9], static_cast<unsigned>(date.day));
     answer[11] = '\0';
-    return answer;
+    return true;
 }
 
 }  // namespace
 
 std::optional<LunarDate> resolveLunarDate(std::int32_t year, std::int32_t month, std::int32_t day)
 {
-    if (year < firstTableYear || year > lastTableYear || month < 1 || month > 12 || day < 1)
-        return std::nullopt;
+    const YearMonths* months = yearMonths(year);
+    if (months == nullptr || month < 1 || month > 12 || day < 1) return std::nullopt;
+    const auto target = checkedAdd(daysBeforeMonthOf(year)[static_cast<std::size_t>(month)], day);
+    if (!target) return std::nullopt;
 
-    const bool leapYear = isLeapYear(year);
-    const DaysBeforeMonth& daysBefore = leapYear ? leapYearDaysBefore : commonYearDaysBefore;
-    const auto target = dayNumber(daysBefore, month, day);
-    const auto window = monthStartWindow(year);
-    if (!target || !window) return std::nullopt;
+    // The date lies in the last month begun on or before it. Every day past
+    // the year's last start compares alike, so the day number is clamped to
+    // what the table's 16 bits hold.
+    const auto key = static_cast<std::int16_t>(std::min<std::int32_t>(*target, YearMonths::unused - 1));
+    std::size_t begun = 0;  // [1, 14] for a day from 1 January on
+    for (const std::int16_t firstDay : months->firstDays) begun += firstDay <= key ? 1 : 0;
+    if (begun == 0) return std::nullopt;
 
-    const auto monthOfDate = findMonthOfDate(*window, daysBefore, *target);
-    if (!monthOfDate) return std::nullopt;
-    const LunarMonth lunar = monthOfDate->lunar;
-    if (monthOfDate->startsOnDate) return LunarDate{lunar.month, 1, lunar.leap};
-
-    const auto startDay = dayNumber(daysBefore, monthOfDate->start);
-    if (!startDay) return std::nullopt;
-    const auto dayOfMonth = lunarDay(*startDay, *target, leapYear);
-    if (!dayOfMonth) return std::nullopt;
-    return LunarDate{lunar.month, *dayOfMonth, lunar.leap};
+    const std::size_t index = begun - 1;
+    const auto elapsed = checkedSubtract(*target, months->firstDays[index]);
+    const auto lunarDay = elapsed ? checkedAdd(*elapsed, 1) : std::nullopt;
+    if (!lunarDay) return std::nullopt;
+    return LunarDate{months->lunarMonths[index], *lunarDay, months->leapMonths[index]};
 }
 
 std::size_t rokuyoLabelIndex(const LunarDate& date)
@@ -157,13 +103,12 @@ std::size_t rokuyoLabelIndex(const LunarDate& date)
     return static_cast<std::size_t>((date.month + date.day + 4) % 6);
 }
 
-Answer answerForDateText(std::string_view dateText)
+void writeAnswer(const char* dateText, char* answer)
 {
-    const auto fields = convertFields(dateText);
-    if (!fields) return failureAnswer;
-    const auto date = resolveLunarDate(fields->year, fields->month, fields->day);
-    if (!date) return failureAnswer;
-    return composeAnswer(*date).value_or(failureAnswer);
+    auto fields = usualDateFields(dateText);
+    if (!fields) fields = strictDateFields(dateTextPrefix(dateText));
+    const auto date = fields ? resolveLunarDate(fields->year, fields->month, fields->day) : std::nullopt;
+    if (!date || !writeLabelAnswer(*date, answer)) std::memcpy(answer, failureAnswer.data(), answerSize);
 }
 
 std::string_view dateTextPrefix(const char* text)

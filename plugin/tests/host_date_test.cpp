@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
+#include "host_date_oracle.hpp"
 #include "plugin/host_date.hpp"
 
 namespace plosvik {
@@ -73,6 +77,50 @@ TEST(CivilDateOfHostValue, CountsWholeDaysAlsoBeforeTheEpoch)
     EXPECT_EQ(civilDateOfHostValue(-0.0), 1899y / December / 30);
     EXPECT_EQ(civilDateOfHostValue(1e7), year_month_day{hostEpoch + days{10'000'000}});
     EXPECT_FALSE(civilDateOfHostValue(1e7 + 1));
+}
+
+std::string hexOf(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%a", value);
+    return text;
+}
+
+// The integer conversion against the floating-point one, ulp by ulp across
+// midnights and the half millisecond before and after them, where the
+// rounding decides the day, including the values whose product is exactly
+// a half millisecond (a tie, rounded away from zero).
+TEST(HostDayOfBits, MatchesTheFloatingPointConversionUlpByUlpAcrossMidnights)
+{
+    const std::int32_t midnights[] = {-9'999'999, -73'000, -2, -1, 0, 1, 2, 3, 36'526, 44'197, 44'198,
+                                      73'415, 73'416, 100'000, 131'072, 9'999'999, 10'000'000};
+    constexpr int ulpsEachSide = 3000;
+    std::size_t ties = 0;
+    for (const std::int32_t midnight : midnights) {
+        for (const double offset : {0.0, -0.5, 0.5}) {
+            double value = midnight + offset / 86'400'000.0;
+            for (int step = 0; step < ulpsEachSide; ++step) value = std::nextafter(value, -INFINITY);
+            for (int step = 0; step <= 2 * ulpsEachSide; ++step, value = std::nextafter(value, INFINITY)) {
+                const double product = value * 86'400'000.0;
+                if (std::fabs(product - std::trunc(product)) == 0.5) ++ties;
+                ASSERT_EQ(hostDayOfBits(std::bit_cast<std::uint64_t>(value)), test::hostDayByFloatingPoint(value))
+                    << hexOf(value) << " near midnight " << midnight;
+            }
+        }
+    }
+    EXPECT_GT(ties, 20u);
+}
+
+TEST(HostDayOfBits, MatchesTheFloatingPointConversionForRandomValues)
+{
+    std::mt19937_64 random(20261222);
+    for (int i = 0; i < 2'000'000; ++i) {
+        // Exponents from 2^-45 to 2^24 days, either sign, any mantissa.
+        const std::uint64_t exponent = 1023 - 45 + random() % 70;
+        const std::uint64_t bits = (random() & 0x800F'FFFF'FFFF'FFFF) | (exponent << 52);
+        const double value = std::bit_cast<double>(bits);
+        ASSERT_EQ(hostDayOfBits(bits), test::hostDayByFloatingPoint(value)) << hexOf(value);
+    }
 }
 
 TEST(DateTextOfHostValue, WritesTheSeparatorOrNone)

@@ -8,6 +8,7 @@
 #include "answer_cases.hpp"
 #include "full_range_walk.hpp"
 #include "rokuyo/getroku.h"
+#include "rokuyo/days_before_month.hpp"
 #include "rokuyo/resolution.hpp"
 
 namespace rokuyo {

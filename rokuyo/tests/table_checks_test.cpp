@@ -1,6 +1,7 @@
 // The build-time validators must catch a damaged table and name its record:
 // each case damages one record of a copy and expects the validator of that
-// property to point at it.
+// property to point at it. (The shipped table passes them all, or no test
+// program would have been built.)
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,6 @@ struct DamageCase {
     std::function<int(Table)> validator;
     int expectedIndex;   // the record the validator must name
 };
-
-TEST(TableChecks, TheShippedTablePassesEveryCheck)
-{
-    const Table table{MonthStartTable};
-    EXPECT_EQ(firstRecordWithBadLayout(table), allRecordsGood);
-    EXPECT_EQ(firstRecordWithWrongYear(table), allRecordsGood);
-    EXPECT_EQ(firstRecordWithBadDate(table), allRecordsGood);
-    EXPECT_EQ(firstRecordOutOfOrder(table), allRecordsGood);
-    EXPECT_EQ(firstRecordWithBadSpacing(table), allRecordsGood);
-    EXPECT_EQ(firstRecordWithBadYearEnds(table), allRecordsGood);
-    EXPECT_EQ(firstRecordWithBadSeparators(table), allRecordsGood);
-    EXPECT_EQ(firstRecordWithBadMonthNumbering(table), allRecordsGood);
-}
 
 TEST(TableChecks, NameTheFirstDamagedRecord)
 {
