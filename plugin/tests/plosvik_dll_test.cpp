@@ -1,14 +1,14 @@
 // Tests of the built Plosvik.dll under Wine. CTest runs every case in a
 // process of its own, so each starts with the loader as a host finds it:
-// Plosvik.dll just loaded, Kelmora.dll not.
+// Plosvik.dll just loaded, Kelmora.dll not (the fixture checks it).
 
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
 #include "plugin_test_support.hpp"
+#include "rokuyo/table_years.hpp"
 #include "stack_probe.h"
+#include "tests/support/date_text.hpp"
 
 namespace plosvik::test {
 namespace {
@@ -23,7 +23,7 @@ TEST_F(PluginDll, BeforeAnyBindingAnswersNullAndLoadsNothing)
 {
     EXPECT_FALSE(kelmoraIsLoaded());
     EXPECT_EQ(getDayName(2.0), nullptr);
-    EXPECT_EQ(supportDayNameWord(), 1u);
+    EXPECT_EQ(supportDayName(), 1u);
     cleanup();  // before any startup: nothing to do
     EXPECT_EQ(getDayName(jan2000), nullptr);
     EXPECT_TRUE(supportDayName());
@@ -38,7 +38,7 @@ TEST_F(PluginDll, StartupBindsByBareNameAndCleanupReleases)
     cleanup();
     EXPECT_FALSE(kelmoraIsLoaded());
     EXPECT_EQ(getDayName(2.0), nullptr);
-    EXPECT_EQ(supportDayNameWord(), 1u);
+    EXPECT_EQ(supportDayName(), 1u);
 }
 
 TEST_F(PluginDll, StartupThatFindsNoLibraryLeavesItUnbound)
@@ -50,7 +50,7 @@ TEST_F(PluginDll, StartupThatFindsNoLibraryLeavesItUnbound)
 
 TEST_F(PluginDll, Startup2LoadsTheLibraryBehindThePrefix)
 {
-    EXPECT_EQ(startup2Word(binDirectory().c_str()), 1u);
+    EXPECT_EQ(startup2(binDirectory().c_str()), 1u);
     EXPECT_EQ(loadedKelmoraPath(), binDirectory() + "Kelmora.dll");
     EXPECT_EQ(textOf(getDayName(jan2000)), labelBytesOf("大安"));
     cleanup();
@@ -71,7 +71,7 @@ TEST_F(PluginDll, Startup2WithAnEmptyOrNullPrefixLoadsByBareName)
 TEST_F(PluginDll, Startup2FromAFolderWithoutTheLibraryUnbindsButReleasesNothing)
 {
     ASSERT_TRUE(startup2(binDirectory().c_str()));
-    EXPECT_EQ(startup2Word((binDirectory() + "fixtures\\").c_str()), 0u);
+    EXPECT_EQ(startup2((binDirectory() + "fixtures\\").c_str()), 0u);
     EXPECT_EQ(getDayName(2.0), nullptr);
     cleanup();  // the handle was forgotten: nothing to release
     EXPECT_TRUE(kelmoraIsLoaded());
@@ -81,7 +81,7 @@ TEST_F(PluginDll, Startup2WithoutTrailingSeparatorNamesAnotherFile)
 {
     std::string prefix = binDirectory();
     prefix.pop_back();  // "...\bin" + "Kelmora.dll"
-    EXPECT_EQ(startup2Word(prefix.c_str()), 0u);
+    EXPECT_EQ(startup2(prefix.c_str()), 0u);
     EXPECT_EQ(getDayName(2.0), nullptr);
 }
 
@@ -110,7 +110,7 @@ TEST_F(PluginDll, ASecondLoadReplacesTheHandleWithoutReleasingTheFirst)
 
 TEST_F(PluginDll, LibraryWithoutGetrokuLoadsButGivesNoDayNames)
 {
-    EXPECT_EQ(startup2Word(fixtureDirectory("without-getroku").c_str()), 1u);
+    EXPECT_EQ(startup2(fixtureDirectory("without-getroku").c_str()), 1u);
     EXPECT_TRUE(kelmoraIsLoaded());
     EXPECT_EQ(getDayName(2.0), nullptr);
     cleanup();
@@ -194,19 +194,22 @@ TEST_F(PluginDll, DayNamesEqualTheLabelsOfGetroku)
     const auto getroku = exportOf<GetrokuFunction>(GetModuleHandleA("Kelmora.dll"), "Getroku");
     ASSERT_NE(getroku, nullptr);
     int days = 0;
-    for (sys_days day{1900y / January / 1}; day <= sys_days{2020y / December / 31}; day += std::chrono::days{1}) {
-        const year_month_day date{day};
-        char dateText[16];
-        std::snprintf(dateText, sizeof dateText, "%04d/%02u/%02u", static_cast<int>(date.year()),
-                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    const sys_days first{year{rokuyo::firstTableYear} / January / 1};
+    const sys_days last{year{rokuyo::lastTableYear} / December / 31};
+    test_support::forEachDay(first, last, [&](sys_days day, const test_support::DateTextBuffer& dateText) {
+        if (HasFailure()) return;  // the first bad day says enough
         char answer[13] = {};
-        getroku(dateText, answer);
+        getroku(dateText.data(), answer);
         const std::string label(answer, 4);
-        ASSERT_EQ(textOf(getDayName(hostValueOf(date))), label) << dateText;
-        ASSERT_EQ(textOf(getDayName(hostValueOf(date) + 0.999)), label) << dateText;
+        const double midnight = plosvik::hostValueOf(day);
+        EXPECT_EQ(textOf(getDayName(midnight)), label) << dateText.data();
+        EXPECT_EQ(textOf(getDayName(midnight + 0.999)), label) << dateText.data();
         ++days;
+    });
+    EXPECT_EQ(days, (last - first).count() + 1);
+    if constexpr (rokuyo::lastTableYear == 2020) {
+        EXPECT_EQ(days, 44195);
     }
-    EXPECT_EQ(days, 44195);
 }
 
 TEST_F(PluginDll, EveryExportRemovesExactlyItsArguments)

@@ -5,11 +5,23 @@
 #include <cstdlib>
 
 #include "plugin_test_support.hpp"
+#include "rokuyo/table_years.hpp"
 
 namespace plosvik::test {
 namespace {
 
 using namespace std::chrono;
+
+// Each case releases what it bound, so that the cases of one process do
+// not depend on their order.
+class LocalePluginDll : public PluginDll {
+protected:
+    void TearDown() override
+    {
+        if (cleanup != nullptr) cleanup();
+        PluginDll::TearDown();
+    }
+};
 
 std::string expectedSeparator()
 {
@@ -18,7 +30,7 @@ std::string expectedSeparator()
     return std::string(value) == "none" ? "" : value;
 }
 
-TEST_F(PluginDll, WritesTheLocaleSeparatorIntoTheDateText)
+TEST_F(LocalePluginDll, WritesTheLocaleSeparatorIntoTheDateText)
 {
     const std::string separator = expectedSeparator();
     ASSERT_NE(separator, "unset");
@@ -32,7 +44,7 @@ TEST_F(PluginDll, WritesTheLocaleSeparatorIntoTheDateText)
     EXPECT_EQ(std::string(lastDateText()), "1900" + separator + "01" + separator + "02");
 }
 
-TEST_F(PluginDll, DayNamesFollowTheSeparator)
+TEST_F(LocalePluginDll, DayNamesFollowTheSeparator)
 {
     const std::string separator = expectedSeparator();
     ASSERT_NE(separator, "unset");
@@ -44,8 +56,10 @@ TEST_F(PluginDll, DayNamesFollowTheSeparator)
         EXPECT_EQ(textOf(getDayName(2.0)), labelBytesOf("赤口"));
         return;
     }
-    for (sys_days day{1900y / January / 1}; day <= sys_days{2020y / December / 31}; day += days{1})
-        ASSERT_EQ(textOf(getDayName(hostValueOf(year_month_day{day}))), labelBytesOf("？？"))
+    const sys_days first{year{rokuyo::firstTableYear} / January / 1};
+    const sys_days last{year{rokuyo::lastTableYear} / December / 31};
+    for (sys_days day = first; day <= last; day += days{1})
+        ASSERT_EQ(textOf(getDayName(plosvik::hostValueOf(day))), labelBytesOf("？？"))
             << static_cast<int>(year_month_day{day}.year());
 }
 

@@ -18,10 +18,6 @@
 
 namespace plosvik::test {
 
-// The Booleans read as the whole 32-bit return register.
-using SupportDayNameWord = std::uint32_t(__stdcall*)();
-using Startup2Word = std::uint32_t(__stdcall*)(const char*);
-
 // This program runs from bin\plugin-tests\, which holds Plosvik.dll but no
 // Kelmora.dll. bin\ holds the real Kelmora.dll, and the fixtures lie in
 // bin\fixtures\NAME\.
@@ -52,10 +48,20 @@ inline std::string labelBytesOf(std::string_view utf8Label)
 // A day name as text, or "null".
 inline std::string textOf(const char* dayName) { return dayName ? std::string(dayName) : "null"; }
 
+// Plosvik.dll freshly loaded in a process in which Kelmora.dll is not: the
+// state in which a host finds them. The cases bind, release and keep
+// references as they test, so a process serves one case, or several that
+// leave the library unloaded; a case that finds another's leftovers fails
+// at once, saying so. CTest runs each case in a process of its own.
 class PluginDll : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_EQ(GetModuleHandleA("Plosvik.dll"), nullptr)
+            << "Plosvik.dll is already loaded in this process; run this case in a process of its own";
+        ASSERT_FALSE(kelmoraIsLoaded())
+            << "an earlier case left Kelmora.dll loaded in this process; run this case in a process of its own "
+               "(--gtest_filter), as CTest does";
         module = LoadLibraryA("Plosvik.dll");
         ASSERT_NE(module, nullptr);
         const auto exports = lookUpPluginExports(module);
@@ -65,8 +71,14 @@ protected:
         cleanup = exports->cleanup;
         startup2 = exports->startup2;
         startup = exports->startup;
-        supportDayNameWord = exportOf<SupportDayNameWord>(module, "supportDayName");
-        startup2Word = exportOf<Startup2Word>(module, "startup2");
+        ASSERT_EQ(getDayName(2.0), nullptr) << "the freshly loaded plug-in is already bound";
+    }
+
+    // Unloading the plug-in releases nothing of Kelmora.dll: what a case
+    // bound and did not release stays loaded.
+    void TearDown() override
+    {
+        if (module != nullptr) FreeLibrary(module);
     }
 
     HMODULE module = nullptr;
@@ -75,8 +87,6 @@ protected:
     CleanupFunction cleanup = nullptr;
     Startup2Function startup2 = nullptr;
     StartupFunction startup = nullptr;
-    SupportDayNameWord supportDayNameWord = nullptr;
-    Startup2Word startup2Word = nullptr;
 };
 
 }  // namespace plosvik::test

@@ -11,6 +11,7 @@
 #include "answer_cases.hpp"
 #include "full_range_walk.hpp"
 #include "stack_probe.h"
+#include "tests/support/floating_point_settings.hpp"
 
 namespace {
 
@@ -76,6 +77,30 @@ TEST_F(KelmoraDll, CalleeRemovesItsEightArgumentBytes)
                                    reinterpret_cast<std::uint32_t>(answer)};
     EXPECT_EQ(stackBytesLeftByCall(reinterpret_cast<const void*>(getroku), words, 2), 0);
     EXPECT_EQ(std::string(answer, 12), rokuyo::test::answerBytes("大安", " 11/25"));
+}
+
+// The resolution is integer work: the caller's floating-point settings can
+// change neither the answer nor themselves.
+TEST_F(KelmoraDll, AnswersAlikeUnderEveryCallersFloatingPointSettings)
+{
+    const char* inputs[] = {"2000/01/01", "1900/01/01", "2020/12/31", "2000/ 1/+5", "$7D0/01/01", "garbage", "", nullptr};
+    for (const char* input : inputs) {
+        const std::string expected = rokuyo::test::callGetroku(getroku, input);
+        for (const std::uint32_t x87Control : test_support::callerX87Controls) {
+            for (const std::uint32_t mxcsr : test_support::callerMxcsrs) {
+                char answer[16] = {};
+                const std::uint32_t words[] = {reinterpret_cast<std::uint32_t>(input),
+                                               reinterpret_cast<std::uint32_t>(answer)};
+                FloatingPointState after{};
+                callUnderFloatingPointState(reinterpret_cast<const void*>(getroku), words, 2, x87Control, mxcsr,
+                                            &after);
+                const std::string setting = test_support::settingName(x87Control, mxcsr);
+                EXPECT_EQ(std::string(answer, 12), expected) << (input ? input : "null") << " under " << setting;
+                EXPECT_EQ(test_support::faultsInStateLeft(after, x87Control, mxcsr), "")
+                    << (input ? input : "null") << " under " << setting;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ inline std::string faultsInStateLeft(const FloatingPointState& after, std::uint3
 {
     std::ostringstream faults;
     faults << std::hex;
-    if (after.x87Control != x87Control) faults << " x87 control word 0x" << after.x87Control;
+    // Bit 6 of the x87 control word is reserved and always reads as 1.
+    if ((after.x87Control | 0x40) != (x87Control | 0x40)) faults << " x87 control word 0x" << after.x87Control;
     if ((after.mxcsr & 0xFFC0) != (mxcsr & 0xFFC0)) faults << " MXCSR 0x" << after.mxcsr;
     if ((after.x87Status & 0x3F & ~x87Control) != 0 || (after.x87Status & 0x80) != 0)
         faults << " x87 exception pending, status 0x" << after.x87Status;
