@@ -14,7 +14,7 @@ deps:
 	@scripts/install-deps.sh
 
 $(addprefix build-,$(BUILDS)): build-%: deps
-	cmake --preset $* >/dev/null
+	cmake --preset $*
 	cmake --build --preset $* -j $(JOBS)
 
 build: $(addprefix build-,$(BUILDS))

@@ -1,5 +1,7 @@
 #include "host_date.hpp"
 
+#include <cstring>
+
 #include "rokuyo/table_years.hpp"
 #include "support/two_digits.hpp"
 
@@ -14,9 +16,43 @@ constexpr std::uint64_t fractionMask = (std::uint64_t{1} << 52) - 1;
 constexpr std::uint64_t farthestBits = std::bit_cast<std::uint64_t>(1e7);  // larger bits: farther, or no number
 constexpr std::uint32_t millisecondsPerDay = 86'400'000;                  // 84375 * 2^10
 
+// The digits of every date of the table's years, built by the compiler
+// from the civil calendar: the day of 1 January of each year (counted from
+// the epoch, and of the year after the last), each year's four digits, and
+// "MMDD" for each day of a common and of a leap year.
+constexpr std::size_t tableYears = rokuyo::lastTableYear - rokuyo::firstTableYear + 1;
+struct DateDigits {
+    std::array<std::int32_t, tableYears + 1> yearStarts{};
+    std::array<std::array<char, 4>, tableYears> years{};
+    std::array<std::array<std::array<char, 4>, 366>, 2> monthDays{};  // [leap year][day of the year, from 0]
+};
+
+constexpr DateDigits dateDigits = [] {
+    DateDigits digits;
+    const auto write = [](std::array<char, 4>& out, unsigned high, unsigned low) {
+        out = {text::twoDigitTable[high][0], text::twoDigitTable[high][1], text::twoDigitTable[low][0],
+               text::twoDigitTable[low][1]};
+    };
+    for (std::size_t index = 0; index <= tableYears; ++index) {
+        const year civilYear{rokuyo::firstTableYear + static_cast<int>(index)};
+        digits.yearStarts[index] = (sys_days{civilYear / January / 1} - hostEpoch).count();
+        if (index < tableYears) write(digits.years[index], static_cast<unsigned>(int{civilYear}) / 100,
+                                      static_cast<unsigned>(int{civilYear}) % 100);
+    }
+    for (const bool leap : {false, true}) {
+        const sys_days newYear{year{leap ? 2000 : 2001} / January / 1};
+        for (int dayOfYear = 0; dayOfYear < (leap ? 366 : 365); ++dayOfYear) {
+            const year_month_day date{newYear + days{dayOfYear}};
+            write(digits.monthDays[leap][static_cast<std::size_t>(dayOfYear)], static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+        }
+    }
+    return digits;
+}();
+
 // Days of the table's first and last dates, counted from the epoch.
-constexpr std::int32_t firstDay = (sys_days{year{rokuyo::firstTableYear} / January / 1} - hostEpoch).count();
-constexpr std::int32_t lastDay = (sys_days{year{rokuyo::lastTableYear} / December / 31} - hostEpoch).count();
+constexpr std::int32_t firstDay = dateDigits.yearStarts.front();
+constexpr std::int32_t lastDay = dateDigits.yearStarts.back() - 1;
 
 // Whole milliseconds of |value| * 86,400,000 for a normal |value| of at
 // least 2^-40 and at most 10^7, given as mantissa * 2^exponent.
@@ -40,9 +76,23 @@ std::uint64_t millisecondsOf(std::uint64_t mantissa, int exponent)
     return (kept + (std::uint64_t{1} << (shift - 1))) >> shift;
 }
 
-}  // namespace
+// The whole days of a value from 1 to 2^17 days (exponent 0 to 16) that
+// lies at least 2^-16 days (1.3 seconds) before the next midnight, where no
+// rounding can reach that midnight; nothing for every other value. The
+// usual host values, in 32-bit arithmetic.
+std::optional<std::uint32_t> wholeDaysFarFromMidnight(std::uint64_t hostValueBits)
+{
+    const auto exponent = static_cast<std::uint32_t>(hostValueBits >> 52) - 1023;  // the sign makes it large
+    if (exponent > 16) return std::nullopt;
+    const auto fraction = static_cast<std::uint32_t>(hostValueBits >> 20);  // the top 32 of the 52 fraction bits
+    const std::uint32_t wholeDays = (std::uint32_t{1} << exponent) | (exponent == 0 ? 0 : fraction >> (32 - exponent));
+    const std::uint32_t fractionOfDay = (fraction << exponent) >> 16;  // its top 16 bits
+    if (fractionOfDay == 0xFFFF) return std::nullopt;
+    return wholeDays;
+}
 
-std::optional<std::int32_t> hostDayOfBits(std::uint64_t hostValueBits)
+// Every value within the bound, exactly.
+std::optional<std::int32_t> hostDayOfAnyBits(std::uint64_t hostValueBits)
 {
     const bool negative = (hostValueBits & signBit) != 0;
     const std::uint64_t magnitude = hostValueBits & ~signBit;
@@ -68,6 +118,14 @@ std::optional<std::int32_t> hostDayOfBits(std::uint64_t hostValueBits)
     return milliseconds == atWholeDays ? -days : -days - 1;
 }
 
+}  // namespace
+
+std::optional<std::int32_t> hostDayOfBits(std::uint64_t hostValueBits)
+{
+    if (const auto days = wholeDaysFarFromMidnight(hostValueBits)) return static_cast<std::int32_t>(*days);
+    return hostDayOfAnyBits(hostValueBits);
+}
+
 std::optional<year_month_day> civilDateOfHostValue(double hostValue)
 {
     const auto day = hostDayOfBits(std::bit_cast<std::uint64_t>(hostValue));
@@ -75,24 +133,29 @@ std::optional<year_month_day> civilDateOfHostValue(double hostValue)
     return year_month_day{hostEpoch + days{*day}};
 }
 
-std::optional<DateText> dateTextOfHostBits(std::uint64_t hostValueBits, char separator)
+bool writeDateText(std::uint64_t hostValueBits, char separator, DateText& text)
 {
     const auto day = hostDayOfBits(hostValueBits);
-    if (!day || *day < firstDay || *day > lastDay) return std::nullopt;
-    const year_month_day date{hostEpoch + days{*day}};
-    const auto yearNumber = static_cast<unsigned>(static_cast<int>(date.year()));  // [1900, 2100]
+    if (!day || *day < firstDay || *day > lastDay) return false;
 
-    DateText text{};
+    // The year: at most one after the estimate by 366-day years.
+    auto yearIndex = static_cast<std::size_t>((*day - firstDay) / 366);
+    if (*day >= dateDigits.yearStarts[yearIndex + 1]) ++yearIndex;
+    const std::int32_t yearStart = dateDigits.yearStarts[yearIndex];
+    const bool leapYear = dateDigits.yearStarts[yearIndex + 1] - yearStart == 366;
+    const auto& monthDay = dateDigits.monthDays[leapYear][static_cast<std::size_t>(*day - yearStart)];
+
     char* out = text.data();
-    text::writeTwoDigits(out, yearNumber / 100);
-    text::writeTwoDigits(out + 2, yearNumber % 100);
+    std::memcpy(out, dateDigits.years[yearIndex].data(), 4);
     out += 4;
     if (separator != noSeparator) *out++ = separator;
-    text::writeTwoDigits(out, static_cast<unsigned>(date.month()));
+    std::memcpy(out, &monthDay[0], 2);
     out += 2;
     if (separator != noSeparator) *out++ = separator;
-    text::writeTwoDigits(out, static_cast<unsigned>(date.day()));
-    return text;  // NUL-terminated: the rest of the array is zero
+    std::memcpy(out, &monthDay[2], 2);
+    out += 2;
+    *out = '\0';
+    return true;
 }
 
 char dateSeparatorFromLocale(int localeInfoResult, const std::array<char, 2>& buffer)

@@ -31,14 +31,19 @@ std::optional<std::int32_t> hostDayOfBits(std::uint64_t hostValueBits);
 std::optional<std::chrono::year_month_day> civilDateOfHostValue(double hostValue);
 
 // "YYYY?MM?DD" and a NUL, with the separator at positions 5 and 8, or the
-// eight digits alone when the separator is NUL (none). Nothing for dates
-// outside the years of the table, for which the plug-in has no day name.
+// eight digits alone when the separator is NUL (none), written into `text`;
+// false, with nothing written, for dates outside the years of the table,
+// for which the plug-in has no day name. Written in place, byte by byte,
+// for the reader to read byte by byte.
 inline constexpr char noSeparator = '\0';
 using DateText = std::array<char, 13>;
-std::optional<DateText> dateTextOfHostBits(std::uint64_t hostValueBits, char separator);
+bool writeDateText(std::uint64_t hostValueBits, char separator, DateText& text);
+
 inline std::optional<DateText> dateTextOfHostValue(double hostValue, char separator)
 {
-    return dateTextOfHostBits(std::bit_cast<std::uint64_t>(hostValue), separator);
+    DateText text{};
+    if (!writeDateText(std::bit_cast<std::uint64_t>(hostValue), separator, text)) return std::nullopt;
+    return text;
 }
 
 // The date separator from GetLocaleInfoA(..., LOCALE_SDATE, buffer, 2):

@@ -45,10 +45,10 @@ extern "C" {
 const char* __stdcall getDayName(double hostDate) noexcept
 {
     if (getrokuProc == nullptr) return nullptr;
-    const auto dateText = plosvik::dateTextOfHostBits(std::bit_cast<std::uint64_t>(hostDate), dateSeparator);
-    if (!dateText) return nullptr;
+    plosvik::DateText dateText;
+    if (!plosvik::writeDateText(std::bit_cast<std::uint64_t>(hostDate), dateSeparator, dateText)) return nullptr;
     std::array<char, 13> answer{};
-    getrokuProc(dateText->data(), answer.data());
+    getrokuProc(dateText.data(), answer.data());
     plosvik::copyDayName(answer, dayNameBuffer);
     return dayNameBuffer.data();
 }

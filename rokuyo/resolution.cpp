@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "checked_arithmetic.hpp"
 #include "days_before_month.hpp"
 #include "strict_integer.hpp"
 #include "support/two_digits.hpp"
@@ -19,8 +18,8 @@ struct DateFields {
     std::int32_t day = 0;
 };
 
-constexpr bool isDigit(char c) { return static_cast<unsigned char>(c) - unsigned{'0'} < 10; }
-constexpr std::int32_t digitAt(const char* text, std::size_t at) { return text[at] - '0'; }
+// The value of a decimal digit, or 10 or more for any other byte.
+constexpr unsigned digitValue(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
 
 // The usual date text: four digits, one byte, two digits, one byte, two
 // digits. Read in order, so that nothing past the text's NUL is read. The
@@ -28,14 +27,16 @@ constexpr std::int32_t digitAt(const char* text, std::size_t at) { return text[a
 std::optional<DateFields> usualDateFields(const char* text)
 {
     if (text == nullptr) return std::nullopt;
+    unsigned digits[10] = {};
     for (std::size_t at = 0; at < 10; ++at) {
         const bool separator = at == 4 || at == 7;
-        if (separator ? text[at] == '\0' : !isDigit(text[at])) return std::nullopt;
+        digits[at] = digitValue(text[at]);
+        if (separator ? text[at] == '\0' : digits[at] > 9) return std::nullopt;
     }
     return DateFields{
-        digitAt(text, 0) * 1000 + digitAt(text, 1) * 100 + digitAt(text, 2) * 10 + digitAt(text, 3),
-        digitAt(text, 5) * 10 + digitAt(text, 6),
-        digitAt(text, 8) * 10 + digitAt(text, 9),
+        static_cast<std::int32_t>(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]),
+        static_cast<std::int32_t>(digits[5] * 10 + digits[6]),
+        static_cast<std::int32_t>(digits[8] * 10 + digits[9]),
     };
 }
 
@@ -59,12 +60,20 @@ std::optional<DateFields> strictDateFields(std::string_view text)
     return DateFields{*year, *month, *day};
 }
 
+// The label bytes in a form that one load reads.
+constexpr auto labelBytes = [] {
+    std::array<std::array<char, 4>, RokuyoLabels.size()> bytes{};
+    for (std::size_t label = 0; label < bytes.size(); ++label)
+        for (std::size_t at = 0; at < 4; ++at) bytes[label][at] = RokuyoLabels[label][at];
+    return bytes;
+}();
+
 // The label answer written into `answer`; false, with nothing written, for a
 // lunar date that the answer's two-digit fields cannot hold.
 bool writeLabelAnswer(const LunarDate& date, char* answer)
 {
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 99) return false;
-    std::memcpy(answer, RokuyoLabels[rokuyoLabelIndex(date)].data(), 4);
+    std::memcpy(answer, labelBytes[rokuyoLabelIndex(date)].data(), 4);
     answer[4] = ',';
     answer[5] = date.leap ? '*' : ' ';
     text::writeTwoDigits(&answer[6], static_cast<unsigned>(date.month));
@@ -74,41 +83,50 @@ bool writeLabelAnswer(const LunarDate& date, char* answer)
     return true;
 }
 
+// The lunar date of a day by the months of its year: the last month begun
+// on or before it. Inlined into both callers. The arithmetic is checked
+// for overflow with the compiler's builtins, which cost a flag test each.
+inline std::optional<LunarDate> lunarDateOf(std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    const YearMonths* months = yearMonths(year);
+    if (months == nullptr || month < 1 || month > 12 || day < 1) return std::nullopt;
+    const DaysBeforeMonth& daysBefore = months->leapYear ? leapYearDaysBefore : commonYearDaysBefore;
+    std::int32_t target = 0;  // [1, 434] for a day field up to 99
+    if (__builtin_add_overflow(daysBefore[static_cast<std::size_t>(month)], day, &target)) return std::nullopt;
+
+    // Every day past the year's last start compares alike, so the day
+    // number is clamped to what the table's 16 bits hold; the count of
+    // months begun is in 16 bits too, which lets the compiler compare all
+    // sixteen starts at once.
+    const auto key = static_cast<std::int16_t>(std::min<std::int32_t>(target, YearMonths::unused - 1));
+    std::int16_t begun = 0;  // [1, 14] for a day from 1 January on
+    for (const std::int16_t firstDay : months->firstDays) begun = static_cast<std::int16_t>(begun + (firstDay <= key));
+    if (begun == 0) return std::nullopt;
+
+    const auto index = static_cast<std::size_t>(begun - 1);
+    std::int32_t elapsed = 0;
+    std::int32_t lunarDay = 0;
+    if (__builtin_sub_overflow(target, months->firstDays[index], &elapsed) ||
+        __builtin_add_overflow(elapsed, 1, &lunarDay))
+        return std::nullopt;
+    return LunarDate{months->lunarMonths[index], lunarDay, months->leapMonths[index]};
+}
+
 }  // namespace
 
 std::optional<LunarDate> resolveLunarDate(std::int32_t year, std::int32_t month, std::int32_t day)
 {
-    const YearMonths* months = yearMonths(year);
-    if (months == nullptr || month < 1 || month > 12 || day < 1) return std::nullopt;
-    const auto target = checkedAdd(daysBeforeMonthOf(year)[static_cast<std::size_t>(month)], day);
-    if (!target) return std::nullopt;
-
-    // The date lies in the last month begun on or before it. Every day past
-    // the year's last start compares alike, so the day number is clamped to
-    // what the table's 16 bits hold.
-    const auto key = static_cast<std::int16_t>(std::min<std::int32_t>(*target, YearMonths::unused - 1));
-    std::size_t begun = 0;  // [1, 14] for a day from 1 January on
-    for (const std::int16_t firstDay : months->firstDays) begun += firstDay <= key ? 1 : 0;
-    if (begun == 0) return std::nullopt;
-
-    const std::size_t index = begun - 1;
-    const auto elapsed = checkedSubtract(*target, months->firstDays[index]);
-    const auto lunarDay = elapsed ? checkedAdd(*elapsed, 1) : std::nullopt;
-    if (!lunarDay) return std::nullopt;
-    return LunarDate{months->lunarMonths[index], *lunarDay, months->leapMonths[index]};
-}
-
-std::size_t rokuyoLabelIndex(const LunarDate& date)
-{
-    return static_cast<std::size_t>((date.month + date.day + 4) % 6);
+    return lunarDateOf(year, month, day);
 }
 
 void writeAnswer(const char* dateText, char* answer)
 {
     auto fields = usualDateFields(dateText);
-    if (!fields) fields = strictDateFields(dateTextPrefix(dateText));
-    const auto date = fields ? resolveLunarDate(fields->year, fields->month, fields->day) : std::nullopt;
-    if (!date || !writeLabelAnswer(*date, answer)) std::memcpy(answer, failureAnswer.data(), answerSize);
+    if (!fields) [[unlikely]]
+        fields = strictDateFields(dateTextPrefix(dateText));
+    const auto date = fields ? lunarDateOf(fields->year, fields->month, fields->day) : std::nullopt;
+    if (!date || !writeLabelAnswer(*date, answer)) [[unlikely]]
+        std::memcpy(answer, failureAnswer.data(), answerSize);
 }
 
 std::string_view dateTextPrefix(const char* text)

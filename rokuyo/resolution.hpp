@@ -35,7 +35,10 @@ struct LunarDate {
 std::optional<LunarDate> resolveLunarDate(std::int32_t year, std::int32_t month, std::int32_t day);
 
 // (lunar month + lunar day + 4) mod 6; a leap month counts as its number.
-std::size_t rokuyoLabelIndex(const LunarDate& date);
+constexpr std::size_t rokuyoLabelIndex(const LunarDate& date)
+{
+    return static_cast<std::size_t>((date.month + date.day + 4) % 6);
+}
 
 // The answer: label, ",", leap mark, two-digit month, "/", two-digit day, NUL.
 inline constexpr std::size_t answerSize = 12;

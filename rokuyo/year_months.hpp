@@ -27,6 +27,7 @@ struct YearMonths {
     std::array<std::int16_t, capacity> firstDays{};
     std::array<std::uint8_t, capacity> lunarMonths{};  // [1, 12]
     std::array<bool, capacity> leapMonths{};
+    bool leapYear = false;
 };
 
 namespace detail {
@@ -49,6 +50,7 @@ constexpr YearMonths yearMonthsOf(std::int32_t year)
 
     YearMonths months;
     months.firstDays.fill(YearMonths::unused);
+    months.leapYear = isLeapYear(year);
     std::size_t count = 0;
     if (year > firstTableYear) {
         // Counted from a December start C by this year's calendar, a day l

@@ -1,6 +1,8 @@
-// getDayName of Plosvik.dll against a direct Getroku call of Kelmora.dll,
-// over every date from 1900-01-01 to 2020-12-31, under Wine: nanoseconds
-// per call, the best of several rounds.
+// Under Wine, over every date of the table's years: Getroku of Kelmora.dll
+// called directly, a 12-byte copy of precomputed answers as the limit of
+// any lookup, and getDayName of Plosvik.dll, which adds the host date
+// conversion and the copy of the name. Nanoseconds per call, the best of
+// several rounds, with the ratio to the copy and what the plug-in adds.
 //   plosvik-benchmark.exe [ROUNDS]
 
 #include <windows.h>
@@ -10,12 +12,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "plugin/host_date.hpp"
 #include "plugin/plosvik_exports.hpp"
 #include "rokuyo/getroku.h"
+#include "rokuyo/table_years.hpp"
+#include "tests/support/date_text.hpp"
 
 namespace {
 
@@ -28,24 +34,31 @@ double seconds()
     return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Best nanoseconds per call of `callAll`, which makes `calls` calls.
-template <typename Calls>
-double bestNanosecondsPerCall(int rounds, std::size_t calls, Calls callAll)
-{
+// Nanoseconds per call of `callAll`, which makes `calls` calls; the best of
+// the rounds is kept. The three walks take their rounds in turn, so that
+// the machine's slower and faster spells reach all of them alike.
+struct Walk {
+    std::size_t calls = 0;
+    std::function<void()> callAll;
     double best = 1e30;
+};
+
+void timeInTurn(int rounds, std::vector<Walk*> walks)
+{
     for (int round = 0; round < rounds; ++round) {
-        const double start = seconds();
-        callAll();
-        best = std::min(best, (seconds() - start) * 1e9 / static_cast<double>(calls));
+        for (Walk* walk : walks) {
+            const double start = seconds();
+            walk->callAll();
+            walk->best = std::min(walk->best, (seconds() - start) * 1e9 / static_cast<double>(walk->calls));
+        }
     }
-    return best;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
     const std::string directory = plosvik::programDirectory();
     HMODULE plugin = LoadLibraryA((directory + "Plosvik.dll").c_str());
     const auto exports = plugin ? plosvik::lookUpPluginExports(plugin) : std::nullopt;
@@ -56,32 +69,44 @@ int main(int argc, char** argv)
 
     using namespace std::chrono;
     std::vector<double> hostValues;
-    std::vector<std::array<char, 16>> dateTexts;
-    for (sys_days day{1900y / January / 1}; day <= sys_days{2020y / December / 31}; day += days{1}) {
-        const year_month_day date{day};
-        hostValues.push_back(plosvik::hostValueOf(day) + 0.5);  // noon
-        std::array<char, 16> text{};
-        std::snprintf(text.data(), text.size(), "%04d/%02u/%02u", static_cast<int>(date.year()),
-                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-        dateTexts.push_back(text);
-    }
+    std::vector<test_support::DateTextBuffer> dateTexts;
+    std::vector<std::array<char, 12>> answers;
+    test_support::forEachDay(sys_days{year{rokuyo::firstTableYear} / January / 1},
+                             sys_days{year{rokuyo::lastTableYear} / December / 31},
+                             [&](sys_days day, const test_support::DateTextBuffer& text) {
+                                 hostValues.push_back(plosvik::hostValueOf(day) + 0.5);  // noon
+                                 dateTexts.push_back(text);
+                                 answers.emplace_back();
+                                 getroku(text.data(), answers.back().data());
+                             });
 
     volatile char sink = 0;
-    const double direct = bestNanosecondsPerCall(rounds, dateTexts.size(), [&] {
-        char answer[13];
-        for (const auto& text : dateTexts) {
-            getroku(text.data(), answer);
-            sink = sink + answer[0];
-        }
-    });
-    const double throughPlugin = bestNanosecondsPerCall(rounds, hostValues.size(), [&] {
-        for (const double value : hostValues) sink = sink + getDayName(value)[0];
-    });
+    Walk direct{dateTexts.size(), [&] {
+                    char answer[13];
+                    for (const auto& text : dateTexts) {
+                        getroku(text.data(), answer);
+                        sink = sink + answer[7];
+                    }
+                }};
+    Walk copy{answers.size(), [&] {
+                  char answer[13];
+                  for (const auto& precomputed : answers) {
+                      std::memcpy(answer, precomputed.data(), precomputed.size());
+                      sink = sink + answer[7];
+                  }
+              }};
+    Walk throughPlugin{hostValues.size(), [&] {
+                           for (const double value : hostValues) sink = sink + getDayName(value)[0];
+                       }};
+    timeInTurn(rounds, {&direct, &copy, &throughPlugin});
 
-    std::printf("Getroku (direct)       %7.1f ns per call\n", direct);
-    std::printf("getDayName (plug-in)   %7.1f ns per call\n", throughPlugin);
-    std::printf("added by the plug-in   %7.1f ns per call\n", throughPlugin - direct);
-    std::printf("(%zu dates, best of %d rounds)\n", hostValues.size(), rounds);
+    std::printf("Getroku (direct)        %7.1f ns per call\n", direct.best);
+    std::printf("12-byte copy (limit)    %7.1f ns per call\n", copy.best);
+    std::printf("Getroku / copy          %7.1f times\n", direct.best / copy.best);
+    std::printf("getDayName (plug-in)    %7.1f ns per call\n", throughPlugin.best);
+    std::printf("added by the plug-in    %7.1f ns per call\n", throughPlugin.best - direct.best);
+    std::printf("(%zu dates %d-%d, best of %d rounds, under Wine)\n", hostValues.size(), rokuyo::firstTableYear,
+                rokuyo::lastTableYear, rounds);
     exports->cleanup();
     FreeLibrary(plugin);
     return 0;

@@ -1,5 +1,7 @@
 """Plosvik.dll: PE32 i386, the five exports at their ordinals, no import of
-Kelmora.dll, system imports only, the version resource and the icon group."""
+Kelmora.dll, system imports only, the version resource and the icon group,
+no link timestamp, no exception machinery.
+    check_plosvik_dll.py Plosvik.dll Plosvik.dll.map"""
 
 import os
 import struct
@@ -23,6 +25,8 @@ checker.check_pe32_i386_dll()
 checker.check_exports("Plosvik.dll", {"getDayName": 1, "supportDayName": 2, "cleanup": 3,
                                       "startup2": 4, "startup": 5})
 checker.check_imports_system_only()
+checker.check_no_link_timestamp()
+checker.check_no_unwinder(sys.argv[2])
 checker.expect("kelmora.dll" not in checker.imported_dlls(), "imports Kelmora.dll")
 
 # Version resource: one, in Japanese.

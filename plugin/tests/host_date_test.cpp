@@ -9,6 +9,7 @@
 
 #include "host_date_oracle.hpp"
 #include "plugin/host_date.hpp"
+#include "rokuyo/table_years.hpp"
 
 namespace plosvik {
 namespace {
@@ -89,7 +90,8 @@ std::string hexOf(double value)
 // The integer conversion against the floating-point one, ulp by ulp across
 // midnights and the half millisecond before and after them, where the
 // rounding decides the day, including the values whose product is exactly
-// a half millisecond (a tie, rounded away from zero).
+// a half millisecond (a tie, rounded away from zero), and across 2^-16 days
+// before midnight, where the conversion leaves its shortcut.
 TEST(HostDayOfBits, MatchesTheFloatingPointConversionUlpByUlpAcrossMidnights)
 {
     const std::int32_t midnights[] = {-9'999'999, -73'000, -2, -1, 0, 1, 2, 3, 36'526, 44'197, 44'198,
@@ -97,7 +99,7 @@ TEST(HostDayOfBits, MatchesTheFloatingPointConversionUlpByUlpAcrossMidnights)
     constexpr int ulpsEachSide = 3000;
     std::size_t ties = 0;
     for (const std::int32_t midnight : midnights) {
-        for (const double offset : {0.0, -0.5, 0.5}) {
+        for (const double offset : {0.0, -0.5, 0.5, -86'400'000.0 / 65'536}) {
             double value = midnight + offset / 86'400'000.0;
             for (int step = 0; step < ulpsEachSide; ++step) value = std::nextafter(value, -INFINITY);
             for (int step = 0; step <= 2 * ulpsEachSide; ++step, value = std::nextafter(value, INFINITY)) {
@@ -121,6 +123,24 @@ TEST(HostDayOfBits, MatchesTheFloatingPointConversionForRandomValues)
         const double value = std::bit_cast<double>(bits);
         ASSERT_EQ(hostDayOfBits(bits), test::hostDayByFloatingPoint(value)) << hexOf(value);
     }
+}
+
+// Every day of the table's years, at midnight and just before the next, as
+// the civil calendar of <chrono> writes it.
+TEST(DateTextOfHostValue, WritesEveryDateOfTheTableAsTheCivilCalendar)
+{
+    const sys_days first{year{rokuyo::firstTableYear} / January / 1};
+    const sys_days last{year{rokuyo::lastTableYear} / December / 31};
+    for (sys_days day = first; day <= last; day += days{1}) {
+        const year_month_day date{day};
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+        ASSERT_EQ(textOf(hostValueOf(day), '-'), expected);
+        ASSERT_EQ(textOf(hostValueOf(day) + 0.9999, '-'), expected);
+    }
+    EXPECT_EQ(textOf(hostValueOf(first) - 0.5, '-'), "null");
+    EXPECT_EQ(textOf(hostValueOf(last) + 1.0, '-'), "null");
 }
 
 TEST(DateTextOfHostValue, WritesTheSeparatorOrNone)

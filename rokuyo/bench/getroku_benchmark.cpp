@@ -1,5 +1,7 @@
-// Getroku over every date from 1900-01-01 to 2020-12-31: time per call and
-// heap allocations per call (counted by replacing the global allocator).
+// Getroku over every date of the table's years: time per call, heap
+// allocations per call (counted by replacing the global allocator), and a
+// 12-byte copy of precomputed answers as the limit of any lookup, with the
+// ratio of the two.
 
 #include <benchmark/benchmark.h>
 
@@ -8,32 +10,33 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "rokuyo/getroku.h"
+#include "rokuyo/table_years.hpp"
+#include "tests/support/date_text.hpp"
 
 namespace {
 
 std::atomic<long long> allocationCount{0};
 
-std::vector<std::array<char, 16>> everyDateOfTheRange()
+std::vector<test_support::DateTextBuffer> everyDateOfTheTable()
 {
     using namespace std::chrono;
-    std::vector<std::array<char, 16>> texts;
-    for (sys_days day{1900y / January / 1}; day <= sys_days{2020y / December / 31}; day += days{1}) {
-        const year_month_day date{day};
-        std::array<char, 16> text{};
-        std::snprintf(text.data(), text.size(), "%04d/%02u/%02u", static_cast<int>(date.year()),
-                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-        texts.push_back(text);
-    }
+    std::vector<test_support::DateTextBuffer> texts;
+    test_support::forEachDay(sys_days{year{rokuyo::firstTableYear} / January / 1},
+                             sys_days{year{rokuyo::lastTableYear} / December / 31},
+                             [&](sys_days, const test_support::DateTextBuffer& text) { texts.push_back(text); });
     return texts;
 }
 
 void GetrokuEveryDate(benchmark::State& state)
 {
-    const auto texts = everyDateOfTheRange();
+    const auto texts = everyDateOfTheTable();
     char answer[12];
     std::size_t next = 0;
     long long calls = 0;
@@ -49,6 +52,47 @@ void GetrokuEveryDate(benchmark::State& state)
     state.SetItemsProcessed(calls);
 }
 BENCHMARK(GetrokuEveryDate);
+
+// The limit: the answers looked up for nothing, a 12-byte copy each.
+void CopyPrecomputedAnswer(benchmark::State& state)
+{
+    std::vector<std::array<char, 12>> answers;
+    for (const auto& text : everyDateOfTheTable()) {
+        std::array<char, 12> answer{};
+        Getroku(text.data(), answer.data());
+        answers.push_back(answer);
+    }
+    char answer[12];
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::memcpy(answer, answers[next].data(), sizeof answer);
+        benchmark::DoNotOptimize(answer);
+        if (++next == answers.size()) next = 0;
+    }
+}
+BENCHMARK(CopyPrecomputedAnswer);
+
+// The console report, then the ratio of Getroku to the copy limit.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double getroku = nanoseconds["GetrokuEveryDate"];
+        const double copy = nanoseconds["CopyPrecomputedAnswer"];
+        if (copy > 0)
+            std::printf("Getroku native: %.1f ns per call, %.1f times the %.2f ns of a 12-byte copy\n", getroku,
+                        getroku / copy, copy);
+    }
+
+private:
+    std::map<std::string, double> nanoseconds;
+};
 
 }  // namespace
 
@@ -68,4 +112,11 @@ void* operator new[](std::size_t size) { return operator new(size); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 """Kelmora.dll: PE32 i386, one undecorated export Getroku at ordinal 1, system
-imports only, no resources."""
+imports only, no resources, no link timestamp, no exception machinery.
+    check_kelmora_dll.py Kelmora.dll Kelmora.dll.map"""
 
 import os
 import sys
@@ -11,5 +12,7 @@ checker = Checker(sys.argv[1])
 checker.check_pe32_i386_dll()
 checker.check_exports("Kelmora.dll", {"Getroku": 1})
 checker.check_imports_system_only()
+checker.check_no_link_timestamp()
+checker.check_no_unwinder(sys.argv[2])
 checker.expect(not hasattr(checker.pe, "DIRECTORY_ENTRY_RESOURCE"), "carries resources")
 checker.finish()

@@ -46,6 +46,26 @@ class Checker:
         imports = self.imported_dlls()
         self.expect(imports <= SYSTEM_DLLS, f"imports beyond system DLLs: {sorted(imports - SYSTEM_DLLS)}")
 
+    def check_no_link_timestamp(self):
+        """Builds of the same sources give the same bytes: every timestamp is 0."""
+        self.expect_equal(self.pe.FILE_HEADER.TimeDateStamp, 0, "link timestamp in the file header")
+        export = getattr(self.pe, "DIRECTORY_ENTRY_EXPORT", None)
+        if export is not None:
+            self.expect_equal(export.struct.TimeDateStamp, 0, "timestamp of the export directory")
+        resources = getattr(self.pe, "DIRECTORY_ENTRY_RESOURCE", None)
+        if resources is not None:
+            self.expect_equal(resources.struct.TimeDateStamp, 0, "timestamp of the resource directory")
+
+    def check_no_unwinder(self, map_path):
+        """No C++ exception machinery: no exception tables in the file, and
+        neither the personality routine nor the unwinder in the linker map."""
+        names = [section.Name.rstrip(b"\0").decode() for section in self.pe.sections]
+        self.expect(not any(name.startswith(".gcc_exc") for name in names), f"exception tables in {names}")
+        with open(map_path, encoding="utf-8", errors="replace") as linker_map:
+            text = linker_map.read()
+        for symbol in ("__gxx_personality", "_Unwind_", "__cxa_throw", "__cxa_begin_catch"):
+            self.expect(symbol not in text, f"{symbol} linked in (see {map_path})")
+
     def resources(self, type_id):
         """The (name, language, data) entries of one resource type."""
         found = []
