@@ -1,7 +1,8 @@
 // The project's stand-in for the host calendar: loads Plosvik.dll from its
 // own folder as a host does (startup2 with that folder, or startup), asks
 // for the day name of every day of one month and prints the month as a
-// calendar, then calls cleanup.
+// calendar, then calls cleanup. Without a month it shows the current one
+// when the build's table covers it, else January 2000.
 //   standin-host.exe [--startup] [YEAR MONTH]
 
 #include <fcntl.h>
@@ -17,12 +18,24 @@
 #include "console_text.hpp"
 #include "plugin/host_date.hpp"
 #include "plugin/plosvik_exports.hpp"
+#include "rokuyo/table_years.hpp"
 
 namespace {
 
+// Without a month given: the current month when the build's table covers
+// it, else January 2000.
+std::chrono::year_month defaultMonth()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    const std::chrono::year_month current{std::chrono::year{now.wYear}, std::chrono::month{now.wMonth}};
+    if (now.wYear >= rokuyo::firstTableYear && now.wYear <= rokuyo::lastTableYear) return current;
+    return {std::chrono::year{2000}, std::chrono::January};
+}
+
 struct Options {
     bool bareNameStartup = false;
-    std::chrono::year_month shown{std::chrono::year{2000}, std::chrono::January};
+    std::chrono::year_month shown = defaultMonth();
 };
 
 bool readNumber(const char* text, long low, long high, long& value)
@@ -80,7 +93,9 @@ void printCalendar(std::chrono::year_month shown, plosvik::GetDayNameFunction ge
             line.clear();
         }
     }
-    if (!anyName) std::printf("No day names for this month: they cover 1900-01-01 to 2020-12-31, the range ends in 2020.\n");
+    if (!anyName)
+        std::printf("No day names for this month: they cover %d-01-01 to %d-12-31, the range ends in %d.\n",
+                    rokuyo::firstTableYear, rokuyo::lastTableYear, rokuyo::lastTableYear);
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ namespace rokuyo::table_checks {
 using Table = std::span<const std::string_view>;
 inline constexpr int allRecordsGood = -1;
 
+// Whether a year's last month start may begin a leap month, as in 2033 of
+// the extended table, where leap month 11 begins in December and runs into
+// January; the listing has none.
+enum class YearEndMonths { ordinaryOnly, ordinaryOrLeap };
+
 namespace detail {
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -153,18 +158,19 @@ constexpr int firstRecordWithBadSpacing(Table table)
 }
 
 // Entry 1 lies in January and carries ":" or "/"; the last month start lies
-// in December and carries "/".
-constexpr int firstRecordWithBadYearEnds(Table table)
+// in December and carries "/" (or "-", where a leap month may end a year).
+constexpr int firstRecordWithBadYearEnds(Table table, YearEndMonths yearEnds = YearEndMonths::ordinaryOnly)
 {
     for (std::size_t index = 0; index < table.size(); ++index) {
         const auto starts = decodeYearRecord(table[index]);
         if (!starts) return static_cast<int>(index);
         const char firstSeparator = detail::separatorOf(table[index], 1);
         const std::size_t lastEntry = detail::presentCount(*starts);
+        const char lastSeparator = detail::separatorOf(table[index], lastEntry);
         const bool good = starts->front().gregorianMonth == 1 &&
                           (firstSeparator == ':' || firstSeparator == '/') &&
                           detail::lastPresent(*starts).gregorianMonth == 12 &&
-                          detail::separatorOf(table[index], lastEntry) == '/';
+                          (lastSeparator == '/' || (lastSeparator == '-' && yearEnds == YearEndMonths::ordinaryOrLeap));
         if (!good) return static_cast<int>(index);
     }
     return allRecordsGood;
@@ -192,9 +198,10 @@ constexpr int firstRecordWithBadSeparators(Table table)
     return allRecordsGood;
 }
 
-// A year's last month start begins ordinary month 11 or 12, and the next
-// record begins with ":" (month 12) after an 11, with "/" (month 1) after a 12.
-constexpr int firstRecordWithBadMonthNumbering(Table table)
+// A year's last month start begins ordinary month 11 or 12 (or leap month
+// 11 or 12, where a leap month may end a year), and the next record begins
+// with ":" (month 12) after an 11, with "/" (month 1) after a 12.
+constexpr int firstRecordWithBadMonthNumbering(Table table, YearEndMonths yearEnds = YearEndMonths::ordinaryOnly)
 {
     std::int32_t previousLastMonth = 0;
     for (std::size_t index = 0; index < table.size(); ++index) {
@@ -204,7 +211,8 @@ constexpr int firstRecordWithBadMonthNumbering(Table table)
         const char firstSeparator = detail::separatorOf(table[index], 1);
         const bool followsPrevious = index == 0 || (firstSeparator == ':' && previousLastMonth == 11) ||
                                      (firstSeparator == '/' && previousLastMonth == 12);
-        if (!followsPrevious || last.leap || (last.month != 11 && last.month != 12))
+        const bool leapAllowed = yearEnds == YearEndMonths::ordinaryOrLeap;
+        if (!followsPrevious || (last.leap && !leapAllowed) || (last.month != 11 && last.month != 12))
             return static_cast<int>(index);
         previousLastMonth = last.month;
     }
@@ -246,8 +254,17 @@ constexpr std::int32_t yearOfRecord(int index)
     return index == allRecordsGood ? 0 : detail::yearOf(static_cast<std::size_t>(index));
 }
 
+// The index of the first record of `table` that differs from `reference`,
+// over the length of the shorter, or -1.
+constexpr int firstRecordDifferingFrom(Table table, Table reference)
+{
+    for (std::size_t index = 0; index < table.size() && index < reference.size(); ++index)
+        if (table[index] != reference[index]) return static_cast<int>(index);
+    return allRecordsGood;
+}
+
 // Every check of a table, run by instantiating this with it.
-template <const auto& records>
+template <const auto& records, YearEndMonths yearEnds = YearEndMonths::ordinaryOnly>
 struct TableChecks {
     static constexpr Table table{records};
     static_assert(noBadRecord<yearOfRecord(firstRecordWithBadLayout(table))>(), "record layout");
@@ -255,9 +272,10 @@ struct TableChecks {
     static_assert(noBadRecord<yearOfRecord(firstRecordWithBadDate(table))>(), "entry date or absent entry");
     static_assert(noBadRecord<yearOfRecord(firstRecordOutOfOrder(table))>(), "month starts in order");
     static_assert(noBadRecord<yearOfRecord(firstRecordWithBadSpacing(table))>(), "29 or 30 days apart");
-    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadYearEnds(table))>(), "first and last entries");
+    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadYearEnds(table, yearEnds))>(), "first and last entries");
     static_assert(noBadRecord<yearOfRecord(firstRecordWithBadSeparators(table))>(), "separators");
-    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadMonthNumbering(table))>(), "months across years");
+    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadMonthNumbering(table, yearEnds))>(),
+                  "months across years");
 };
 
 }  // namespace rokuyo::table_checks

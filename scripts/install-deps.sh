@@ -19,6 +19,10 @@ for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
+# Node.js and npm for the month-start generator: Debian's, unless a node
+# and an npm are already on the PATH.
+command -v node >/dev/null 2>&1 || missing+=(nodejs)
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 
 if [[ $needs_i386 -eq 0 && ${#missing[@]} -eq 0 ]]; then
   exit 0

@@ -29,10 +29,12 @@ TEST(DateTextOfHostValue, GivesTheCalendarDate)
     struct Case {
         int line;
         double hostValue;
-        std::string_view text;
+        std::string text;
     };
     const double jan2000 = hostValueOf(2000y / January / 1);
-    const double jan2021 = hostValueOf(2021y / January / 1);
+    // The first day after the table's years, and the text of the last one.
+    const double afterTable = hostValueOf(year{rokuyo::lastTableYear + 1} / January / 1);
+    const std::string lastDay = std::to_string(rokuyo::lastTableYear) + "/12/31";
     const Case cases[] = {
         {__LINE__, 2.0, "1900/01/01"},
         {__LINE__, 1.0, "null"},                       // 1899-12-31
@@ -43,10 +45,10 @@ TEST(DateTextOfHostValue, GivesTheCalendarDate)
         {__LINE__, jan2000 + 1.0 - 0.6 * millisecond, "2000/01/01"},
         {__LINE__, jan2000 + 1.0 - 0.4 * millisecond, "2000/01/02"},  // rounds to midnight
         {__LINE__, hostValueOf(2000y / February / 29) + 0.5, "2000/02/29"},
-        {__LINE__, jan2021 - 0.5, "2020/12/31"},
-        {__LINE__, jan2021 - 0.6 * millisecond, "2020/12/31"},
-        {__LINE__, jan2021 - 0.4 * millisecond, "null"},
-        {__LINE__, jan2021, "null"},
+        {__LINE__, afterTable - 0.5, lastDay},
+        {__LINE__, afterTable - 0.6 * millisecond, lastDay},
+        {__LINE__, afterTable - 0.4 * millisecond, "null"},
+        {__LINE__, afterTable, "null"},
     };
     for (const auto& c : cases) EXPECT_EQ(textOf(c.hostValue), c.text) << "line " << c.line;
 }

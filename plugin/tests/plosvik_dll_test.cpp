@@ -17,7 +17,8 @@ using namespace std::chrono;
 
 constexpr double millisecond = 1.0 / 86'400'000.0;
 const double jan2000 = hostValueOf(2000y / January / 1);
-const double jan2021 = hostValueOf(2021y / January / 1);
+// The first day after the table's years: 2021-01-01, or 2101-01-01.
+const double afterTable = hostValueOf(year{rokuyo::lastTableYear + 1} / January / 1);
 
 TEST_F(PluginDll, BeforeAnyBindingAnswersNullAndLoadsNothing)
 {
@@ -160,20 +161,27 @@ TEST_F(PluginDll, AnswersOneBufferThatKeepsTheLastLabel)
 TEST_F(PluginDll, AnswersTheDatesOfTheRangeOnly)
 {
     ASSERT_TRUE(startup2(binDirectory().c_str()));
+    // The label of the table's last day, as Getroku gives it.
+    char lastDayAnswer[13] = {};
+    const auto getroku = exportOf<GetrokuFunction>(GetModuleHandleA("Kelmora.dll"), "Getroku");
+    ASSERT_NE(getroku, nullptr);
+    getroku((std::to_string(rokuyo::lastTableYear) + "/12/31").c_str(), lastDayAnswer);
+    const std::string lastDayLabel(lastDayAnswer, 4);
+
     struct Case {
         int line;
         double hostValue;
-        std::string_view label;  // "null" for none
+        std::string_view label;  // "null" for none, "last" for the last day's
     };
     const Case cases[] = {
         {__LINE__, 2.0, "赤口"},
         {__LINE__, 1.0, "null"},
         {__LINE__, jan2000, "大安"},
         {__LINE__, jan2000 + 23.0 / 24.0, "大安"},
-        {__LINE__, jan2021 - 0.5, "先負"},
-        {__LINE__, jan2021 - 0.6 * millisecond, "先負"},
-        {__LINE__, jan2021 - 0.4 * millisecond, "null"},
-        {__LINE__, jan2021, "null"},
+        {__LINE__, afterTable - 0.5, "last"},
+        {__LINE__, afterTable - 0.6 * millisecond, "last"},
+        {__LINE__, afterTable - 0.4 * millisecond, "null"},
+        {__LINE__, afterTable, "null"},
         {__LINE__, std::numeric_limits<double>::quiet_NaN(), "null"},
         {__LINE__, std::numeric_limits<double>::infinity(), "null"},
         {__LINE__, -std::numeric_limits<double>::infinity(), "null"},
@@ -183,8 +191,13 @@ TEST_F(PluginDll, AnswersTheDatesOfTheRangeOnly)
         {__LINE__, -0.0, "null"},
     };
     for (const auto& c : cases) {
-        const std::string expected = c.label == "null" ? "null" : labelBytesOf(c.label);
+        const std::string expected = c.label == "null"   ? "null"
+                                     : c.label == "last" ? lastDayLabel
+                                                         : labelBytesOf(c.label);
         EXPECT_EQ(textOf(getDayName(c.hostValue)), expected) << "line " << c.line;
+    }
+    if constexpr (rokuyo::lastTableYear == 2020) {
+        EXPECT_EQ(lastDayLabel, labelBytesOf("先負"));  // 31 December 2020
     }
 }
 

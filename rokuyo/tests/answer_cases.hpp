@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "rokuyo/table_years.hpp"
+
 namespace rokuyo::test {
 
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 7> labelBytes{{
@@ -87,13 +89,16 @@ inline constexpr AnswerCase answerCases[] = {
     {__LINE__, "2000/x1/X5", "先負", " 11/29"},
 };
 
+// The first day after the table's years: 2021-01-01, or 2101-01-01 with the extended table.
+inline constexpr std::string_view dayAfterTheTable = lastTableYear == 2020 ? "2021/01/01" : "2101/01/01";
+
 struct FailureCase {
     int line;
     std::string_view input;
 };
 
 inline constexpr FailureCase failureCases[] = {
-    {__LINE__, "1899/12/31"}, {__LINE__, "2021/01/01"}, {__LINE__, "2000/13/01"},
+    {__LINE__, "1899/12/31"}, {__LINE__, dayAfterTheTable}, {__LINE__, "2000/13/01"},
     {__LINE__, "2000/00/10"}, {__LINE__, "2000/01/00"}, {__LINE__, "2000/01/-1"},
     {__LINE__, "2000/01/5 "}, {__LINE__, "2000/1/05"},  {__LINE__, "abcd/ef/gh"},
     {__LINE__, "200/01/05"},  {__LINE__, "2000/01"},    {__LINE__, ""},

@@ -37,15 +37,15 @@ TEST(MonthStartWindow, ExistsForTheTableYearsOnly)
 {
     EXPECT_FALSE(monthStartWindow(1899));
     EXPECT_TRUE(monthStartWindow(1900));
-    EXPECT_TRUE(monthStartWindow(2020));
-    EXPECT_FALSE(monthStartWindow(2021));
+    EXPECT_TRUE(monthStartWindow(lastTableYear));
+    EXPECT_FALSE(monthStartWindow(lastTableYear + 1));
 }
 
 TEST(YearRecord, IsFoundByIndexWithinTheTableOnly)
 {
     EXPECT_EQ(yearRecord(1900)->substr(0, 16), "1900,01:01,01/31");
-    EXPECT_EQ(yearRecord(2020), MonthStartTable.back());
-    for (const std::int32_t year : {1899, 2021, 0, -1, INT32_MIN, INT32_MAX})
+    EXPECT_EQ(yearRecord(lastTableYear), MonthStartTable.back());
+    for (const std::int32_t year : {1899, lastTableYear + 1, 0, -1, INT32_MIN, INT32_MAX})
         EXPECT_FALSE(yearRecord(year)) << year;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rokuyo/month_start_table_checks.hpp"
+#include "rokuyo/tables/extended_1900_2100.hpp"
 
 namespace rokuyo::table_checks {
 namespace {
@@ -21,6 +22,10 @@ struct DamageCase {
     std::function<int(Table)> validator;
     int expectedIndex;   // the record the validator must name
 };
+
+// The checks as the listing takes them: no leap month at a year's end.
+int yearEnds(Table table) { return firstRecordWithBadYearEnds(table); }
+int monthNumbering(Table table) { return firstRecordWithBadMonthNumbering(table); }
 
 TEST(TableChecks, NameTheFirstDamagedRecord)
 {
@@ -46,9 +51,9 @@ TEST(TableChecks, NameTheFirstDamagedRecord)
         {__LINE__, 1951, "1951,01:09,02/06,03/08,04/06,05/06,06/05,07/04,08/03,09/01,10/01,10/30,11/29,12/28",
          firstRecordWithBadSpacing, 51},
         {__LINE__, 1950, "1950,01-18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,00/00",
-         firstRecordWithBadYearEnds, 50},
+         yearEnds, 50},
         {__LINE__, 1950, "1950,01:18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12-09,00/00",
-         firstRecordWithBadYearEnds, 50},
+         yearEnds, 50},
         {__LINE__, 1950, "1950,01:18,02/17,03:19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,00/00",
          firstRecordWithBadSeparators, 50},
         {__LINE__, 1952, "1952,01/27,02/25,03-26,04/24,05/24,06-22,07/22,08/21,09/19,10/19,11/17,12/17,00/00",
@@ -58,13 +63,33 @@ TEST(TableChecks, NameTheFirstDamagedRecord)
          firstRecordWithBadSeparators, 0},
         // 1951 begins with ":" (month 12) although 1950 ends with month 12.
         {__LINE__, 1950, "1950,01:18,02/17,03/19,04/17,05/17,06/16,07/15,08/14,09/12,10/11,11/10,12/09,12/28",
-         firstRecordWithBadMonthNumbering, 51},
+         monthNumbering, 51},
     };
     for (const auto& c : cases) {
         std::vector<std::string_view> table(MonthStartTable.begin(), MonthStartTable.end());
         table[static_cast<std::size_t>(c.year - firstTableYear)] = c.record;
         EXPECT_EQ(c.validator(Table{table}), c.expectedIndex) << "line " << c.line;
     }
+}
+
+// The extended table's one year that ends in a leap month, 2033, is what
+// the relaxed checks admit; a damage around it is still found.
+TEST(TableChecks, AdmitALeapMonthAtAYearsEndOnlyWhenAllowed)
+{
+    constexpr auto leapEnds = YearEndMonths::ordinaryOrLeap;
+    const Table extended{ExtendedMonthStartTable};
+    EXPECT_EQ(firstRecordWithBadYearEnds(extended), 2033 - firstTableYear);
+    EXPECT_EQ(firstRecordWithBadMonthNumbering(extended), 2033 - firstTableYear);
+
+    std::vector<std::string_view> damaged(ExtendedMonthStartTable.begin(), ExtendedMonthStartTable.end());
+    // 2034 begins with month 1 after the leap month 11 of 2033.
+    damaged[2034 - firstTableYear] =
+        "2034,01/20,02/19,03/20,04/19,05/18,06/16,07/16,08/14,09/13,10/12,11/11,12/11,00/00";
+    EXPECT_EQ(firstRecordWithBadMonthNumbering(Table{damaged}, leapEnds), 2034 - firstTableYear);
+    // 2033 ends with a leap month 10.
+    damaged[2033 - firstTableYear] =
+        "2033,01:01,01/31,03/01,03/31,04/29,05/28,06/27,07/26,08/25,09/23,10/23,11-22,12-22";
+    EXPECT_EQ(firstRecordWithBadSeparators(Table{damaged}), 2033 - firstTableYear);
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// The built Kelmora.dll of the extended table against the calendar that
+// the month-start generator computes day by day from the ephemeris (not
+// from the table): every date of 1900 to 2100, under Wine, through a
+// stdcall pointer. The calendar's file is named by MONTH_START_DAYS, one
+// line a day: "YYYY/MM/DD month day leap".
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "answer_cases.hpp"
+#include "full_range_walk.hpp"  // callGetroku
+#include "rokuyo/table_years.hpp"
+
+namespace {
+
+using namespace std::chrono;
+
+class ExtendedKelmoraDll : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(rokuyo::lastTableYear, 2100) << "the extended build's test";
+        library = LoadLibraryA("Kelmora.dll");
+        ASSERT_NE(library, nullptr);
+        getroku = reinterpret_cast<GetrokuFunction>(reinterpret_cast<void*>(GetProcAddress(library, "Getroku")));
+        ASSERT_NE(getroku, nullptr);
+    }
+    void TearDown() override
+    {
+        if (library != nullptr) FreeLibrary(library);
+    }
+
+    std::string answerOf(const char* input) { return rokuyo::test::callGetroku(getroku, input); }
+
+    HMODULE library = nullptr;
+    GetrokuFunction getroku = nullptr;
+};
+
+// The answer bytes for a lunar date: the label of (month + day) mod 6.
+std::string expectedAnswer(int month, int day, bool leap)
+{
+    char lunarDate[8];
+    std::snprintf(lunarDate, sizeof lunarDate, "%c%02d/%02d", leap ? '*' : ' ', month, day);
+    return rokuyo::test::answerBytes(rokuyo::test::labelBySum[static_cast<std::size_t>((month + day) % 6)], lunarDate);
+}
+
+TEST_F(ExtendedKelmoraDll, AnswersEveryDateAsTheEphemerisCalendar)
+{
+    const char* path = std::getenv("MONTH_START_DAYS");
+    ASSERT_NE(path, nullptr) << "MONTH_START_DAYS names the generator's day-by-day calendar";
+    std::ifstream calendar(path);
+    ASSERT_TRUE(calendar) << "cannot read " << path;
+
+    sys_days expectedDay{1900y / January / 1};
+    std::string line;
+    int days = 0;
+    while (std::getline(calendar, line)) {
+        std::istringstream fields(line);
+        std::string dateText;
+        int month = 0, day = 0, leap = 0;
+        ASSERT_TRUE(fields >> dateText >> month >> day >> leap) << "line " << days + 1 << ": " << line;
+        ASSERT_EQ(dateText, test_support::slashDateText(year_month_day{expectedDay}).data()) << "one line a day";
+        ASSERT_EQ(answerOf(dateText.c_str()), expectedAnswer(month, day, leap != 0)) << line;
+        expectedDay += std::chrono::days{1};
+        ++days;
+    }
+    EXPECT_EQ(days, (sys_days{2100y / December / 31} - sys_days{1900y / January / 1}).count() + 1);
+}
+
+TEST_F(ExtendedKelmoraDll, AnswersTheNewYearsAndFailsOutsideThem)
+{
+    using rokuyo::test::failureAnswerBytes;
+    EXPECT_EQ(answerOf("1899/12/31"), failureAnswerBytes);
+    EXPECT_EQ(answerOf("2101/01/01"), failureAnswerBytes);
+    EXPECT_NE(answerOf("2100/12/31"), failureAnswerBytes);
+    // Day fields count on by the Gregorian calendar: 2100 is no leap year.
+    EXPECT_EQ(answerOf("2100/02/29"), answerOf("2100/03/01"));
+    EXPECT_EQ(answerOf("2100/02/30"), answerOf("2100/03/02"));
+    EXPECT_NE(answerOf("2096/02/29"), answerOf("2096/03/01"));
+    // Leap month 11 begins in December 2033 and runs into January 2034.
+    EXPECT_EQ(answerOf("2033/12/22").substr(4), ",*11/01" + std::string(1, '\0'));
+    EXPECT_EQ(answerOf("2034/01/01").substr(4), ",*11/11" + std::string(1, '\0'));
+    EXPECT_EQ(answerOf("2034/01/20").substr(4), ", 12/01" + std::string(1, '\0'));
+    // A month that begins on 29 February.
+    EXPECT_EQ(answerOf("2044/02/29").substr(9, 2), "01");
+}
+
+}  // namespace
