@@ -1,12 +1,16 @@
 # The two commands: `make run` (install what is missing, build, run the
 # stand-in host) and `make test` (install, build, run every test).
 #   make run [TABLE=extended] [YEAR=2000 MONTH=1]   make test
-#   make dist [TABLE=extended]   make bench   make tables
+#   make dist [TABLE=extended]   make package   make bench   make tables
+# Each step prints one line and keeps its output in build/logs/; a failing
+# step shows the end of its log.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILDS := native sanitize windows windows-extended
 WINE := cmake/wine-run.sh
 GENERATOR := tools/month-starts
+STEP := scripts/step.sh
+LOGS := build/logs
 
 # TABLE=extended: the DLLs of the table of 1900 to 2100, in dist/extended/.
 TABLE ?= listing
@@ -19,44 +23,72 @@ else ifeq ($(TABLE),listing)
 else
   $(error TABLE is listing or extended, not $(TABLE))
 endif
+# What the stand-in host needs: itself and the two DLLs.
+MAIN_TARGETS := standin_host Kelmora Plosvik
 
-.PHONY: all deps build dist run test bench tables wineprefix clean $(addprefix build-,$(BUILDS))
+.PHONY: all deps node-deps build dist run test package bench tables clean \
+        $(addprefix build-,$(BUILDS)) main-job-$(WINDOWS_BUILD)
 
 all: build
 
-# Debian's packages, then the generator's two ephemeris libraries, pinned
-# by its lockfile (again only when the lockfile changed).
+# The Debian packages that are missing, if any.
 deps:
-	@scripts/install-deps.sh
-	@if [[ ! -f $(GENERATOR)/node_modules/.package-lock.json || \
-	       $(GENERATOR)/package-lock.json -nt $(GENERATOR)/node_modules/.package-lock.json ]]; then \
-	   npm ci --prefix $(GENERATOR) --no-audit --no-fund; fi
+	@$(STEP) $(LOGS)/deps.log "Checking the Debian packages" scripts/install-deps.sh
 
-$(addprefix build-,$(BUILDS)): build-%: deps
-	cmake --preset $*
-	cmake --build --preset $* -j $(JOBS)
+# The generator's two ephemeris libraries, pinned by its lockfile: again
+# only when the lockfile changed.
+NODE_MODULES := $(GENERATOR)/node_modules/.package-lock.json
+node-deps: $(NODE_MODULES)
+$(NODE_MODULES): $(GENERATOR)/package-lock.json | deps
+	@$(STEP) $(LOGS)/npm.log "Installing the generator's libraries (npm ci)" \
+	   npm ci --prefix $(GENERATOR) --no-audit --no-fund
+	@touch $@
+
+# A preset is configured once; from then on `cmake --build` configures it
+# again by itself when a CMake file changes.
+build/%/CMakeCache.txt: CMakePresets.json | deps
+	@$(STEP) $(LOGS)/configure-$*.log "Configuring $*" cmake --preset $*
+
+$(addprefix build-,$(BUILDS)): build-%: build/%/CMakeCache.txt
+	@$(STEP) $(LOGS)/build-$*.log "Building $*" cmake --build --preset $* -j $(JOBS)
 
 build: $(addprefix build-,$(BUILDS))
 
+main-job-$(WINDOWS_BUILD): build/$(WINDOWS_BUILD)/CMakeCache.txt
+	@$(STEP) $(LOGS)/build-$(WINDOWS_BUILD).log "Building the DLLs and the stand-in host ($(WINDOWS_BUILD))" \
+	   cmake --build --preset $(WINDOWS_BUILD) -j $(JOBS) --target $(MAIN_TARGETS)
+
 # The DLLs (and the stand-in host) into dist/, or dist/extended/.
-dist: build-$(WINDOWS_BUILD)
+dist: main-job-$(WINDOWS_BUILD)
 	@mkdir -p $(DIST)
-	cp build/$(WINDOWS_BUILD)/bin/Kelmora.dll build/$(WINDOWS_BUILD)/bin/Plosvik.dll \
-	   build/$(WINDOWS_BUILD)/bin/standin-host.exe $(DIST)/
+	@cp build/$(WINDOWS_BUILD)/bin/Kelmora.dll build/$(WINDOWS_BUILD)/bin/Plosvik.dll \
+	    build/$(WINDOWS_BUILD)/bin/standin-host.exe $(DIST)/
+	@echo "The DLLs and the stand-in host are in $(DIST)/"
 
-wineprefix: deps
-	@test -d build/wineprefix || $(WINE) wineboot --init >/dev/null 2>&1
+# The project's own Wine prefix, made on first use.
+WINEPREFIX_MADE := build/wineprefix/system.reg
+$(WINEPREFIX_MADE): | deps
+	@$(STEP) $(LOGS)/wineprefix.log "Preparing the Wine prefix" $(WINE) wineboot --init
 
-run: build dist wineprefix
-	$(WINE) $(DIST)/standin-host.exe $(YEAR) $(MONTH)
+run: dist $(WINEPREFIX_MADE)
+	@$(WINE) $(DIST)/standin-host.exe $(YEAR) $(MONTH)
 
 # One CTest run over every build, ending with its summary.
-test: build wineprefix
+test: build node-deps $(WINEPREFIX_MADE)
 	@printf 'subdirs("%s")\n' $(BUILDS) > build/CTestTestfile.cmake
 	cd build && ctest --output-on-failure -j $(JOBS)
 
+# One archive per variant in dist/, each unpacked and checked.
+package: build-windows build-windows-extended
+	@mkdir -p dist
+	@for variant in windows windows-extended; do \
+	   $(STEP) $(LOGS)/package-$$variant.log "Packing $$variant" \
+	     cmake --build --preset $$variant --target package_archive && \
+	   cp build/$$variant/package/*.zip dist/ || exit 1; done
+	@ls -l dist/*.zip
+
 # Getroku natively, then both DLL variants under Wine, and their sizes.
-bench: build-native build-windows build-windows-extended wineprefix
+bench: build-native build-windows build-windows-extended $(WINEPREFIX_MADE)
 	build/native/rokuyo/bench/getroku_benchmark
 	@for variant in windows windows-extended; do \
 	   echo "== $$variant"; $(WINE) build/$$variant/bin/plosvik-benchmark.exe; \
@@ -64,7 +96,7 @@ bench: build-native build-windows build-windows-extended wineprefix
 
 # Regenerates the extended table from the ephemeris (the tests check that
 # the committed one is what the generator writes).
-tables: deps
+tables: node-deps
 	node $(GENERATOR)/generate.js
 
 clean:

@@ -1,0 +1,29 @@
+#!/bin/sh
+# Unpacks a release archive and checks it: one folder named after the
+# package holding exactly the two DLLs, README.txt and SHA256SUMS; the DLLs
+# the same bytes as the build's; SHA256SUMS naming every other file, each
+# with its sum; the README naming the variant's years.
+#   check_package.sh ARCHIVE PACKAGE_NAME KELMORA_DLL PLOSVIK_DLL FIRST_YEAR LAST_YEAR
+set -eu
+archive=$1 name=$2 kelmora=$3 plosvik=$4 first_year=$5 last_year=$6
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "$archive: $*" >&2; exit 1; }
+
+[ -f "$archive" ] || fail "no such archive"
+(cd "$work" && cmake -E tar xf "$archive") || fail "does not unpack"
+
+files=$(cd "$work" && find . -type f | sort | tr '\n' ' ')
+expected="./$name/Kelmora.dll ./$name/Plosvik.dll ./$name/README.txt ./$name/SHA256SUMS "
+[ "$files" = "$expected" ] || fail "holds '$files', not '$expected'"
+
+cmp -s "$work/$name/Kelmora.dll" "$kelmora" || fail "Kelmora.dll is not the build's $kelmora"
+cmp -s "$work/$name/Plosvik.dll" "$plosvik" || fail "Plosvik.dll is not the build's $plosvik"
+
+listed=$(cut -c67- "$work/$name/SHA256SUMS" | tr '\n' ' ')
+[ "$listed" = "Kelmora.dll Plosvik.dll README.txt " ] || fail "SHA256SUMS lists '$listed'"
+(cd "$work/$name" && sha256sum --check --strict --quiet SHA256SUMS) || fail "a sum in SHA256SUMS is wrong"
+
+grep -q "$first_year-01-01 .* $last_year-12-31" "$work/$name/README.txt" ||
+  fail "README.txt does not name the years $first_year to $last_year"
+echo "$archive: $name/ with both DLLs of the build, README.txt and SHA256SUMS, sums right"
