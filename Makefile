@@ -44,10 +44,14 @@ $(NODE_MODULES): $(GENERATOR)/package-lock.json | deps
 	   npm ci --prefix $(GENERATOR) --no-audit --no-fund
 	@touch $@
 
-# A preset is configured once; from then on `cmake --build` configures it
-# again by itself when a CMake file changes.
-build/%/CMakeCache.txt: CMakePresets.json | deps
+# A preset is configured once, and again only when a file that configuring
+# reads has changed (`cmake --build` would do that too, but cannot build a
+# target that only the new configuration has).
+CONFIGURE_INPUTS := CMakePresets.json $(shell find . \( -path ./build -o -path ./dist -o -name node_modules \) -prune \
+                      -o \( -name CMakeLists.txt -o -name '*.cmake' -o -name '*.in' \) -print)
+build/%/CMakeCache.txt: $(CONFIGURE_INPUTS) | deps
 	@$(STEP) $(LOGS)/configure-$*.log "Configuring $*" cmake --preset $*
+	@touch $@
 
 $(addprefix build-,$(BUILDS)): build-%: build/%/CMakeCache.txt
 	@$(STEP) $(LOGS)/build-$*.log "Building $*" cmake --build --preset $* -j $(JOBS)
@@ -79,13 +83,13 @@ test: build node-deps $(WINEPREFIX_MADE)
 	cd build && ctest --output-on-failure -j $(JOBS)
 
 # One archive per variant in dist/, each unpacked and checked.
-package: build-windows build-windows-extended
+package: build/windows/CMakeCache.txt build/windows-extended/CMakeCache.txt
 	@mkdir -p dist
 	@for variant in windows windows-extended; do \
-	   $(STEP) $(LOGS)/package-$$variant.log "Packing $$variant" \
-	     cmake --build --preset $$variant --target package_archive && \
+	   $(STEP) $(LOGS)/package-$$variant.log "Packing the archive of $$variant" \
+	     cmake --build --preset $$variant -j $(JOBS) --target package_archive && \
 	   cp build/$$variant/package/*.zip dist/ || exit 1; done
-	@ls -l dist/*.zip
+	@cd dist && ls -l *.zip
 
 # Getroku natively, then both DLL variants under Wine, and their sizes.
 bench: build-native build-windows build-windows-extended $(WINEPREFIX_MADE)

@@ -2,8 +2,9 @@
 // own folder as a host does (startup2 with that folder, or startup), asks
 // for the day name of every day of one month and prints the month as a
 // calendar, then calls cleanup. Without a month it shows the current one
-// when the build's table covers it, else January 2000.
-//   standin-host.exe [--startup] [YEAR MONTH]
+// when the build's table covers it, else January 2000. A bad argument is
+// named, with exit status 2.
+//   standin-host.exe [--startup] [--help] [YEAR MONTH]
 
 #include <fcntl.h>
 #include <io.h>
@@ -11,9 +12,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "console_text.hpp"
 #include "plugin/host_date.hpp"
@@ -33,36 +36,89 @@ std::chrono::year_month defaultMonth()
     return {std::chrono::year{2000}, std::chrono::January};
 }
 
+constexpr const char* usage = "usage: standin-host.exe [--startup] [YEAR MONTH] | --help";
+
+void printHelp()
+{
+    std::printf("%s\n\n"
+                "Loads Plosvik.dll from this program's folder as a host calendar does and\n"
+                "shows one month with the day names it gives, Sunday first.\n\n"
+                "  YEAR MONTH   the month to show: YEAR 1 to 9999, MONTH 1 to 12; without\n"
+                "               them the current month when the names cover it, else\n"
+                "               January 2000 (this build names %d-01-01 to %d-12-31)\n"
+                "  --startup    bind Kelmora.dll by startup (bare name) instead of startup2\n"
+                "               (this folder)\n"
+                "  --help       this text\n",
+                usage, rokuyo::firstTableYear, rokuyo::lastTableYear);
+}
+
 struct Options {
+    bool help = false;
     bool bareNameStartup = false;
     std::chrono::year_month shown = defaultMonth();
 };
 
-bool readNumber(const char* text, long low, long high, long& value)
+// A whole number from low to high written in decimal digits alone, or nothing.
+std::optional<int> numberFrom(std::string_view text, int low, int high)
 {
-    char* end = nullptr;
-    value = std::strtol(text, &end, 10);
-    return end != text && *end == '\0' && value >= low && value <= high;
+    if (text.empty() || text.size() > 4) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high) return std::nullopt;
+    return value;
 }
 
-bool readOptions(int argc, char** argv, Options& options)
+// The options, or what is wrong with them.
+std::variant<Options, std::string> readOptions(int argc, char** argv)
 {
-    int next = 1;
-    if (next < argc && std::strcmp(argv[next], "--startup") == 0) {
-        options.bareNameStartup = true;
-        ++next;
+    Options options;
+    std::vector<std::string_view> monthFields;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--startup") {
+            options.bareNameStartup = true;
+        } else if (argument.starts_with("--")) {
+            return "unknown option " + std::string(argument);
+        } else {
+            monthFields.push_back(argument);
+        }
     }
-    if (next == argc) return true;
-    long year = 0;
-    long month = 0;
-    if (argc - next != 2 || !readNumber(argv[next], 1, 9999, year) || !readNumber(argv[next + 1], 1, 12, month))
-        return false;
-    options.shown = std::chrono::year{static_cast<int>(year)} / static_cast<unsigned>(month);
-    return true;
+    if (monthFields.empty()) return options;
+    if (monthFields.size() != 2)
+        return "expected YEAR MONTH or neither, got " + std::to_string(monthFields.size()) +
+               (monthFields.size() == 1 ? " value" : " values");
+    const auto year = numberFrom(monthFields[0], 1, 9999);
+    if (!year) return "year must be 1 to 9999, got " + std::string(monthFields[0]);
+    const auto month = numberFrom(monthFields[1], 1, 12);
+    if (!month) return "month must be 1 to 12, got " + std::string(monthFields[1]);
+    options.shown = std::chrono::year{*year} / static_cast<unsigned>(*month);
+    return options;
 }
 
 const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
+
+// A month without any name: outside the build's years, or inside them when
+// the plug-in gave none (Kelmora.dll not bound: said before).
+void printWhyNoNames(std::chrono::year_month shown)
+{
+    const int year = static_cast<int>(shown.year());
+    const int first = rokuyo::firstTableYear;
+    const int last = rokuyo::lastTableYear;
+    if (year < first)
+        std::printf("No day names for months before %d: this build names the days of %d-01-01 to %d-12-31.\n",
+                    first, first, last);
+    else if (year > last)
+        std::printf("No day names for months after %d: this build names the days of %d-01-01 to %d-12-31.\n",
+                    last, first, last);
+    else
+        std::printf("No day names for this month: the plug-in gave none.\n");
+}
 
 // One line per week, Sunday first; each day as its number and its name,
 // which is two full-width characters (four columns) or blank.
@@ -93,9 +149,7 @@ void printCalendar(std::chrono::year_month shown, plosvik::GetDayNameFunction ge
             line.clear();
         }
     }
-    if (!anyName)
-        std::printf("No day names for this month: they cover %d-01-01 to %d-12-31, the range ends in %d.\n",
-                    rokuyo::firstTableYear, rokuyo::lastTableYear, rokuyo::lastTableYear);
+    if (!anyName) printWhyNoNames(shown);
 }
 
 }  // namespace
@@ -105,13 +159,24 @@ int main(int argc, char** argv)
     // UTF-8 text, and "\n" as it stands, for the terminal or a pipe.
     SetConsoleOutputCP(CP_UTF8);
     _setmode(_fileno(stdout), _O_BINARY);
-    Options options;
-    if (!readOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: standin-host.exe [--startup] [YEAR MONTH]\n");
+    _setmode(_fileno(stderr), _O_BINARY);
+    const auto read = readOptions(argc, argv);
+    if (const auto* wrong = std::get_if<std::string>(&read)) {
+        std::fprintf(stderr, "standin-host.exe: %s\n%s\n", wrong->c_str(), usage);
         return 2;
+    }
+    const Options& options = std::get<Options>(read);
+    if (options.help) {
+        printHelp();
+        return 0;
     }
 
     const std::string directory = plosvik::programDirectory();
+    if (directory.empty()) {
+        std::fprintf(stderr, "this program's folder has a name that the ANSI code page cannot spell, "
+                             "and no short name\n");
+        return 1;
+    }
     HMODULE plugin = LoadLibraryA((directory + "Plosvik.dll").c_str());
     if (plugin == nullptr) {
         std::fprintf(stderr, "Plosvik.dll not found in %s\n", directory.c_str());

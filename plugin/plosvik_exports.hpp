@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "plosvik.h"
 
@@ -41,13 +42,45 @@ inline std::optional<PluginExports> lookUpPluginExports(HMODULE plugin)
     return exports;
 }
 
-// The folder of the running program, with a trailing "\".
+// The text as the ANSI code page spells it, or nothing when the code page
+// cannot spell every character of it.
+inline std::optional<std::string> ansiSpelling(std::wstring_view text)
+{
+    if (text.empty()) return std::string{};
+    const bool utf8 = GetACP() == CP_UTF8;  // spells everything, and takes no lossy flag
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL lossy = FALSE;
+    BOOL* const lossyFlag = utf8 ? nullptr : &lossy;
+    const int wideLength = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, nullptr, 0, nullptr, lossyFlag);
+    if (length <= 0 || lossy) return std::nullopt;
+    std::string ansi(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, ansi.data(), length, nullptr, nullptr);
+    return ansi;
+}
+
+// The folder of the running program, with a trailing "\", as LoadLibraryA
+// and startup2 take it: its name in the ANSI code page when that can spell
+// it, else its short (8.3) name, which is plain ASCII; empty when neither
+// serves.
 inline std::string programDirectory()
 {
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path, length);
-    return full.substr(0, full.find_last_of('\\') + 1);
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
+        path.resize(path.size() * 2);  // cut short: try a larger buffer
+    path.resize(length);
+    path.resize(path.find_last_of(L'\\') + 1);
+    if (const auto ansi = ansiSpelling(path)) return *ansi;
+
+    // A short name can be longer than the long one ("日本語" is "___~~NU1" under Wine).
+    const DWORD shortSize = GetShortPathNameW(path.c_str(), nullptr, 0);  // with its NUL
+    if (shortSize == 0) return {};
+    std::wstring shortPath(shortSize, L'\0');
+    const DWORD shortLength = GetShortPathNameW(path.c_str(), shortPath.data(), shortSize);
+    if (shortLength == 0 || shortLength >= shortSize) return {};
+    shortPath.resize(shortLength);
+    return ansiSpelling(shortPath).value_or(std::string{});
 }
 
 }  // namespace plosvik
