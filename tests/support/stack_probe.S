@@ -6,6 +6,23 @@
 # Pushes the words (the first one lowest, as a C call lays them out), calls
 # the function, and returns how far the stack pointer is below where it was
 # before the pushes. The return value of the callee is dropped.
+
+# Both helpers: the function into EBX, the stack pointer before the
+# arguments into EDI, and the argument words pushed, the first one lowest.
+    .macro PUSH_ARGUMENT_WORDS
+    movl 8(%ebp), %ebx          # function
+    movl 12(%ebp), %esi         # argument words
+    movl 16(%ebp), %ecx         # word count
+    movl %esp, %edi             # stack pointer before the arguments
+.Lnext_word\@:
+    testl %ecx, %ecx
+    jz .Lpushed\@
+    decl %ecx
+    pushl (%esi,%ecx,4)
+    jmp .Lnext_word\@
+.Lpushed\@:
+    .endm
+
     .text
     .globl _stackBytesLeftByCall
 _stackBytesLeftByCall:
@@ -14,16 +31,8 @@ _stackBytesLeftByCall:
     pushl %ebx
     pushl %esi
     pushl %edi
-    movl 8(%ebp), %ebx          # function
-    movl 12(%ebp), %esi         # argument words
-    movl 16(%ebp), %ecx         # word count
-    movl %esp, %edi             # stack pointer before the arguments
-1:  testl %ecx, %ecx
-    jz 2f
-    decl %ecx
-    pushl (%esi,%ecx,4)
-    jmp 1b
-2:  call *%ebx
+    PUSH_ARGUMENT_WORDS
+    call *%ebx
     movl %edi, %eax
     subl %esp, %eax             # bytes the callee left on the stack
     movl %edi, %esp
@@ -51,16 +60,8 @@ _callUnderFloatingPointState:
     subl $44, %esp              # -16: own CW, -20: own MXCSR, -24: EAX, -52: x87 environment
     fnstcw -16(%ebp)
     stmxcsr -20(%ebp)
-    movl 8(%ebp), %ebx          # function
-    movl 12(%ebp), %esi         # argument words
-    movl 16(%ebp), %ecx         # word count
-    movl %esp, %edi             # stack pointer before the arguments
-1:  testl %ecx, %ecx
-    jz 2f
-    decl %ecx
-    pushl (%esi,%ecx,4)
-    jmp 1b
-2:  fnclex
+    PUSH_ARGUMENT_WORDS
+    fnclex
     fldcw 20(%ebp)              # the caller's x87 control word
     ldmxcsr 24(%ebp)            # the caller's MXCSR
     call *%ebx
