@@ -80,7 +80,7 @@ std::uint64_t millisecondsOf(std::uint64_t mantissa, int exponent)
 // lies at least 2^-16 days (1.3 seconds) before the next midnight, where no
 // rounding can reach that midnight; nothing for every other value. The
 // usual host values, in 32-bit arithmetic.
-inline std::optional<std::uint32_t> wholeDaysFarFromMidnight(std::uint64_t hostValueBits)
+std::optional<std::uint32_t> wholeDaysFarFromMidnight(std::uint64_t hostValueBits)
 {
     const auto exponent = static_cast<std::uint32_t>(hostValueBits >> 52) - 1023;  // the sign makes it large
     if (exponent > 16) return std::nullopt;
@@ -135,10 +135,7 @@ std::optional<year_month_day> civilDateOfHostValue(double hostValue)
 
 bool writeDateText(std::uint64_t hostValueBits, char separator, DateText& text)
 {
-    // The shortcut inline, the rest through the exact conversion.
-    const auto near = wholeDaysFarFromMidnight(hostValueBits);
-    const auto day = near ? std::optional<std::int32_t>{static_cast<std::int32_t>(*near)}
-                          : hostDayOfAnyBits(hostValueBits);
+    const auto day = hostDayOfBits(hostValueBits);
     if (!day || *day < firstDay || *day > lastDay) return false;
 
     // The year: at most one after the estimate by 366-day years.
