@@ -18,9 +18,8 @@ require('./deps');
 const Astronomy = require('astronomy-engine');
 const { deltaT: astronomiaDeltaTOfYear } = require('astronomia/deltat');
 const deltatTables = require('astronomia/data/deltat').default;
-const { decimalYear, jdFromDecimalYear } = require('./time');
+const { J2000, decimalYear, jdFromDecimalYear } = require('./time');
 
-const J2000 = 2451545.0;
 
 // astronomia leaves out the last three months of its monthly series.
 const OBSERVED_UNTIL_YEAR = deltatTables.data.last - 0.25;

@@ -20,8 +20,8 @@
 require('./deps');
 const Astronomy = require('astronomy-engine');
 const { generatorDeltaT } = require('./deltat');
+const { J2000 } = require('./time');
 
-const J2000 = 2451545.0;
 
 Astronomy.SetDeltaTFunction((ut) => generatorDeltaT(ut + J2000));
 

@@ -3,11 +3,12 @@
 // apparent longitudes: the Moon's elongation (Moon minus Sun) for new moons,
 // the Sun's longitude minus a multiple of 30 degrees for the terms.
 
+const { J2000 } = require('./time');
+
 const MEAN_SYNODIC_MONTH = 29.530588861;
 const MEAN_NEW_MOON_K0 = 2451550.09766; // mean new moon of 2000 January 6 (TT)
 const SUN_MEAN_LONGITUDE_J2000 = 280.46646;
 const SUN_MEAN_MOTION = 0.98564736; // degrees per day
-const J2000 = 2451545.0;
 // The search stops after a step shorter than this; the secant step's error is
 // then of the order of (this step) x (the one before) x 0.1/day, far below a
 // millisecond.

@@ -7,6 +7,7 @@
 const JST_OFFSET_DAYS = 9 / 24;
 const SECONDS_PER_DAY = 86400;
 const UNIX_EPOCH_DAY = 2440588; // day number of 1970-01-01
+const J2000 = 2451545.0; // Julian date of 2000-01-01 12:00, the epoch of the ephemerides
 
 function dayFromGregorian(year, month, day) {
   return Date.UTC(year, month - 1, day) / 86400000 + UNIX_EPOCH_DAY;
@@ -63,6 +64,7 @@ function jdFromDecimalYear(decimal) {
 }
 
 module.exports = {
+  J2000,
   SECONDS_PER_DAY,
   dayFromGregorian,
   gregorianFromDay,
