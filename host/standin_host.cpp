@@ -19,22 +19,11 @@
 #include <vector>
 
 #include "console_text.hpp"
-#include "plugin/host_date.hpp"
-#include "plugin/plosvik_exports.hpp"
+#include "plugin_session.hpp"
 #include "rokuyo/table_years.hpp"
+#include "shown_month.hpp"
 
 namespace {
-
-// Without a month given: the current month when the build's table covers
-// it, else January 2000.
-std::chrono::year_month defaultMonth()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    const std::chrono::year_month current{std::chrono::year{now.wYear}, std::chrono::month{now.wMonth}};
-    if (now.wYear >= rokuyo::firstTableYear && now.wYear <= rokuyo::lastTableYear) return current;
-    return {std::chrono::year{2000}, std::chrono::January};
-}
 
 constexpr const char* usage = "usage: standin-host.exe [--startup] [YEAR MONTH] | --help";
 
@@ -55,7 +44,7 @@ void printHelp()
 struct Options {
     bool help = false;
     bool bareNameStartup = false;
-    std::chrono::year_month shown = defaultMonth();
+    std::chrono::year_month shown = host::defaultMonth(host::localToday());
 };
 
 // A whole number from low to high written in decimal digits alone, or nothing.
@@ -103,26 +92,9 @@ std::variant<Options, std::string> readOptions(int argc, char** argv)
 const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
 
-// A month without any name: outside the build's years, or inside them when
-// the plug-in gave none (Kelmora.dll not bound: said before).
-void printWhyNoNames(std::chrono::year_month shown)
-{
-    const int year = static_cast<int>(shown.year());
-    const int first = rokuyo::firstTableYear;
-    const int last = rokuyo::lastTableYear;
-    if (year < first)
-        std::printf("No day names for months before %d: this build names the days of %d-01-01 to %d-12-31.\n",
-                    first, first, last);
-    else if (year > last)
-        std::printf("No day names for months after %d: this build names the days of %d-01-01 to %d-12-31.\n",
-                    last, first, last);
-    else
-        std::printf("No day names for this month: the plug-in gave none.\n");
-}
-
 // One line per week, Sunday first; each day as its number and its name,
 // which is two full-width characters (four columns) or blank.
-void printCalendar(std::chrono::year_month shown, plosvik::GetDayNameFunction getDayName)
+void printCalendar(std::chrono::year_month shown, const host::PluginSession& plugin)
 {
     using namespace std::chrono;
     std::printf("%s %d\n", monthNames[static_cast<unsigned>(shown.month()) - 1], static_cast<int>(shown.year()));
@@ -135,13 +107,12 @@ void printCalendar(std::chrono::year_month shown, plosvik::GetDayNameFunction ge
     std::string line(leadingBlanks * cellWidth, ' ');
     bool anyName = false;
     for (unsigned day = 1; day <= lastDay; ++day) {
-        const double noon = plosvik::hostValueOf(first + days{day - 1}) + 0.5;
-        const char* dayName = getDayName ? getDayName(noon) : nullptr;
-        anyName = anyName || dayName != nullptr;
+        const auto dayName = plugin.dayName(first + days{day - 1});
+        anyName = anyName || dayName;
         char number[8];
         std::snprintf(number, sizeof number, "%3u ", day);
         line += number;
-        line += dayName ? utf8FromCodePage932(dayName) : "    ";
+        line += dayName ? utf8FromCodePage932(*dayName) : "    ";
         line += ' ';
         if ((leadingBlanks + day) % 7 == 0 || day == lastDay) {
             line.erase(line.find_last_not_of(' ') + 1);
@@ -149,7 +120,7 @@ void printCalendar(std::chrono::year_month shown, plosvik::GetDayNameFunction ge
             line.clear();
         }
     }
-    if (!anyName) printWhyNoNames(shown);
+    if (!anyName) std::printf("%s\n", host::whyNoNames(shown).c_str());
 }
 
 }  // namespace
@@ -171,30 +142,14 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const std::string directory = plosvik::programDirectory();
-    if (directory.empty()) {
-        std::fprintf(stderr, "this program's folder has a name that the ANSI code page cannot spell, "
-                             "and no short name\n");
+    auto opened = host::PluginSession::open(options.bareNameStartup ? host::Binding::startupByBareName
+                                                                    : host::Binding::startup2WithFolder);
+    if (const auto* problem = std::get_if<std::string>(&opened)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
-    HMODULE plugin = LoadLibraryA((directory + "Plosvik.dll").c_str());
-    if (plugin == nullptr) {
-        std::fprintf(stderr, "Plosvik.dll not found in %s\n", directory.c_str());
-        return 1;
-    }
-    const auto exports = plosvik::lookUpPluginExports(plugin);
-    if (!exports) {
-        std::fprintf(stderr, "Plosvik.dll lacks an export\n");
-        return 1;
-    }
-
-    if (options.bareNameStartup) {
-        exports->startup();
-    } else if (!exports->startup2(directory.c_str())) {
-        std::fprintf(stderr, "Kelmora.dll could not be loaded from %s\n", directory.c_str());
-    }
-    printCalendar(options.shown, exports->supportDayName() ? exports->getDayName : nullptr);
-    exports->cleanup();
-    FreeLibrary(plugin);
+    const host::PluginSession& plugin = std::get<host::PluginSession>(opened);
+    if (!plugin.bindingProblem().empty()) std::fprintf(stderr, "%s\n", plugin.bindingProblem().c_str());
+    printCalendar(options.shown, plugin);
     return 0;
 }

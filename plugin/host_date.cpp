@@ -1,5 +1,6 @@
 #include "host_date.hpp"
 
+#include <bit>
 #include <cstring>
 
 #include "rokuyo/table_years.hpp"
@@ -126,13 +127,6 @@ std::optional<std::int32_t> hostDayOfBits(std::uint64_t hostValueBits)
     return hostDayOfAnyBits(hostValueBits);
 }
 
-std::optional<year_month_day> civilDateOfHostValue(double hostValue)
-{
-    const auto day = hostDayOfBits(std::bit_cast<std::uint64_t>(hostValue));
-    if (!day) return std::nullopt;
-    return year_month_day{hostEpoch + days{*day}};
-}
-
 bool writeDateText(std::uint64_t hostValueBits, char separator, DateText& text)
 {
     const auto day = hostDayOfBits(hostValueBits);
@@ -163,7 +157,7 @@ char dateSeparatorFromLocale(int localeInfoResult, const std::array<char, 2>& bu
     return localeInfoResult == 0 ? '/' : buffer[0];
 }
 
-void copyDayName(const std::array<char, 13>& answer, DayName& dayName)
+void copyDayName(const GetrokuAnswerBuffer& answer, DayName& dayName)
 {
     std::size_t length = 0;
     while (length < 4 && answer[length] != '\0') {

@@ -1,21 +1,20 @@
 #pragma once
 // The host's date value turned into the date text that Getroku reads, and
-// the other plain helpers of the plug-in. Portable: no Windows in here.
+// the day name cut out of Getroku's answer: the plug-in's own arithmetic.
+// Portable: no Windows in here.
 
 #include <array>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <optional>
+
+#include "rokuyo/getroku.h"
 
 namespace plosvik {
 
 // The host's date value: days since 1899-12-30 00:00, the fraction being
 // the time of day.
 inline constexpr std::chrono::sys_days hostEpoch{std::chrono::year{1899} / std::chrono::December / 30};
-
-// The host date value of midnight at the start of a day, as a host passes it.
-constexpr double hostValueOf(std::chrono::sys_days day) { return static_cast<double>((day - hostEpoch).count()); }
 
 // The day of a host date value, given by the bits of the double, counted
 // from the epoch: the value times 86,400,000 as a double multiplication
@@ -27,9 +26,6 @@ constexpr double hostValueOf(std::chrono::sys_days day) { return static_cast<dou
 // play no part.
 std::optional<std::int32_t> hostDayOfBits(std::uint64_t hostValueBits);
 
-// The civil date of a host date value, by hostDayOfBits.
-std::optional<std::chrono::year_month_day> civilDateOfHostValue(double hostValue);
-
 // "YYYY?MM?DD" and a NUL, with the separator at positions 5 and 8, or the
 // eight digits alone when the separator is NUL (none), written into `text`;
 // false, with nothing written, for dates outside the years of the table,
@@ -39,13 +35,6 @@ inline constexpr char noSeparator = '\0';
 using DateText = std::array<char, 13>;
 bool writeDateText(std::uint64_t hostValueBits, char separator, DateText& text);
 
-inline std::optional<DateText> dateTextOfHostValue(double hostValue, char separator)
-{
-    DateText text{};
-    if (!writeDateText(std::bit_cast<std::uint64_t>(hostValue), separator, text)) return std::nullopt;
-    return text;
-}
-
 // The date separator from GetLocaleInfoA(..., LOCALE_SDATE, buffer, 2):
 // its first byte when the call succeeded (NUL, none, for an empty setting),
 // "/" when it failed, whatever it left in the buffer.
@@ -54,6 +43,6 @@ char dateSeparatorFromLocale(int localeInfoResult, const std::array<char, 2>& bu
 // The day name from Getroku's answer: the bytes before its first NUL, at
 // most four, then a NUL; the fifth byte is always NUL.
 using DayName = std::array<char, 5>;
-void copyDayName(const std::array<char, 13>& answer, DayName& dayName);
+void copyDayName(const GetrokuAnswerBuffer& answer, DayName& dayName);
 
 }  // namespace plosvik

@@ -14,6 +14,7 @@
 #include "host_date.hpp"
 #include "plosvik.h"
 #include "rokuyo/getroku.h"  // the type of Getroku only: the library is bound at run time
+#include "support/windows_export.hpp"
 
 namespace {
 
@@ -24,10 +25,7 @@ GetrokuFunction getrokuProc = nullptr;
 plosvik::DayName dayNameBuffer{};
 char dateSeparator = '/';  // read once while the DLL loads
 
-GetrokuFunction lookUpGetroku(HMODULE library)
-{
-    return reinterpret_cast<GetrokuFunction>(reinterpret_cast<void*>(GetProcAddress(library, "Getroku")));
-}
+GetrokuFunction lookUpGetroku(HMODULE library) { return support::exportOf<GetrokuFunction>(library, "Getroku"); }
 
 char readDateSeparator()
 {
@@ -44,11 +42,12 @@ extern "C" {
 // runs, so the caller's control words and flags cannot matter or change.
 const char* __stdcall getDayName(double hostDate) noexcept
 {
-    if (getrokuProc == nullptr) return nullptr;
+    const GetrokuFunction getroku = getrokuProc;  // read once: the call uses what the test saw
+    if (getroku == nullptr) return nullptr;
     plosvik::DateText dateText;
     if (!plosvik::writeDateText(std::bit_cast<std::uint64_t>(hostDate), dateSeparator, dateText)) return nullptr;
-    std::array<char, 13> answer{};
-    getrokuProc(dateText.data(), answer.data());
+    GetrokuAnswerBuffer answer{};
+    getroku(dateText.data(), answer.data());
     plosvik::copyDayName(answer, dayNameBuffer);
     return dayNameBuffer.data();
 }

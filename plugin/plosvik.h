@@ -1,7 +1,14 @@
 #pragma once
 // The five exports of Plosvik.dll, declared once: main.cpp defines them with
-// these types, and the stand-in host, the benchmark and the tests call the
+// these types, and the stand-in hosts, the benchmark and the tests call the
 // loaded DLL through pointers of the same types. All are stdcall.
+//
+// Threads: the exports are called one at a time, from one thread or one
+// after another, as the host calendar calls them. They share the bound
+// library, its Getroku and the one day-name buffer, and take no lock: two
+// calls that overlap could write the buffer at once, and a cleanup during a
+// getDayName could unload the library under it. The text that getDayName
+// returns stays as it is until the next getDayName that answers non-null.
 
 #include <cstdint>
 

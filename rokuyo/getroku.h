@@ -1,6 +1,8 @@
 #pragma once
 // The one export of Kelmora.dll.
 
+#include <array>
+
 #ifdef _WIN32
 #define ROKUYO_STDCALL __stdcall
 #else
@@ -22,3 +24,7 @@ void ROKUYO_STDCALL Getroku(const char* dateText, char* answer) noexcept;
 
 // The type through which the plug-in and the tests call the loaded export.
 using GetrokuFunction = decltype(&Getroku);
+
+// The answer buffer that a caller hands Getroku: 13 bytes, the most that any
+// library bound as Kelmora.dll may write, NUL included. This one writes 12.
+using GetrokuAnswerBuffer = std::array<char, 13>;

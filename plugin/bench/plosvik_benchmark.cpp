@@ -17,10 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "plugin/host_date.hpp"
-#include "plugin/plosvik_exports.hpp"
+#include "host/host_date_value.hpp"
+#include "host/plugin_exports.hpp"
+#include "host/program_directory.hpp"
 #include "rokuyo/getroku.h"
 #include "rokuyo/table_years.hpp"
+#include "support/windows_export.hpp"
 #include "tests/support/date_text.hpp"
 
 namespace {
@@ -59,12 +61,12 @@ void timeInTurn(int rounds, std::vector<Walk*> walks)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
-    const std::string directory = plosvik::programDirectory();
+    const std::string directory = host::programDirectory();
     HMODULE plugin = LoadLibraryA((directory + "Plosvik.dll").c_str());
-    const auto exports = plugin ? plosvik::lookUpPluginExports(plugin) : std::nullopt;
+    const auto exports = plugin ? host::lookUpPluginExports(plugin) : std::nullopt;
     if (!exports || !exports->startup2(directory.c_str())) return 1;
     const auto getDayName = exports->getDayName;
-    const auto getroku = plosvik::exportOf<GetrokuFunction>(GetModuleHandleA("Kelmora.dll"), "Getroku");
+    const auto getroku = support::exportOf<GetrokuFunction>(GetModuleHandleA("Kelmora.dll"), "Getroku");
     if (getroku == nullptr) return 1;
 
     using namespace std::chrono;
@@ -74,7 +76,7 @@ int main(int argc, char** argv)
     test_support::forEachDay(sys_days{year{rokuyo::firstTableYear} / January / 1},
                              sys_days{year{rokuyo::lastTableYear} / December / 31},
                              [&](sys_days day, const test_support::DateTextBuffer& text) {
-                                 hostValues.push_back(plosvik::hostValueOf(day) + 0.5);  // noon
+                                 hostValues.push_back(host::hostValueOf(day) + 0.5);  // noon
                                  dateTexts.push_back(text);
                                  answers.emplace_back();
                                  getroku(text.data(), answers.back().data());

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "host/host_date_value.hpp"
 #include "host_date_oracle.hpp"
 #include "plugin/host_date.hpp"
 #include "rokuyo/table_years.hpp"
@@ -15,13 +16,23 @@ namespace plosvik {
 namespace {
 
 using namespace std::chrono;
+using host::hostValueOf;
 
 constexpr double millisecond = 1.0 / 86'400'000.0;
 
+// The date text of a host value, or "null" where the plug-in has no name.
 std::string textOf(double hostValue, char separator = '/')
 {
-    const auto text = dateTextOfHostValue(hostValue, separator);
-    return text ? std::string(text->data()) : "null";
+    DateText text{};
+    if (!writeDateText(std::bit_cast<std::uint64_t>(hostValue), separator, text)) return "null";
+    return text.data();
+}
+
+std::optional<year_month_day> civilDateOfHostValue(double hostValue)
+{
+    const auto day = hostDayOfBits(std::bit_cast<std::uint64_t>(hostValue));
+    if (!day) return std::nullopt;
+    return year_month_day{hostEpoch + days{*day}};
 }
 
 TEST(DateTextOfHostValue, GivesTheCalendarDate)
@@ -179,7 +190,7 @@ TEST(CopyDayName, KeepsAtMostFourBytesBeforeTheFirstNul)
         {__LINE__, std::string(13, 'X'), "XXXX"},  // no NUL at all
     };
     for (const auto& c : cases) {
-        std::array<char, 13> answer{};
+        GetrokuAnswerBuffer answer{};
         std::copy(c.answer.begin(), c.answer.end(), answer.begin());
         DayName dayName{'W', 'X', 'Y', 'Z', 'Q'};  // what an earlier call left
         copyDayName(answer, dayName);

@@ -162,11 +162,11 @@ TEST_F(PluginDll, AnswersTheDatesOfTheRangeOnly)
 {
     ASSERT_TRUE(startup2(binDirectory().c_str()));
     // The label of the table's last day, as Getroku gives it.
-    char lastDayAnswer[13] = {};
+    GetrokuAnswerBuffer lastDayAnswer{};
     const auto getroku = exportOf<GetrokuFunction>(GetModuleHandleA("Kelmora.dll"), "Getroku");
     ASSERT_NE(getroku, nullptr);
-    getroku((std::to_string(rokuyo::lastTableYear) + "/12/31").c_str(), lastDayAnswer);
-    const std::string lastDayLabel(lastDayAnswer, 4);
+    getroku((std::to_string(rokuyo::lastTableYear) + "/12/31").c_str(), lastDayAnswer.data());
+    const std::string lastDayLabel(lastDayAnswer.data(), 4);
 
     struct Case {
         int line;
@@ -211,10 +211,10 @@ TEST_F(PluginDll, DayNamesEqualTheLabelsOfGetroku)
     const sys_days last{year{rokuyo::lastTableYear} / December / 31};
     test_support::forEachDay(first, last, [&](sys_days day, const test_support::DateTextBuffer& dateText) {
         if (HasFailure()) return;  // the first bad day says enough
-        char answer[13] = {};
-        getroku(dateText.data(), answer);
-        const std::string label(answer, 4);
-        const double midnight = plosvik::hostValueOf(day);
+        GetrokuAnswerBuffer answer{};
+        getroku(dateText.data(), answer.data());
+        const std::string label(answer.data(), 4);
+        const double midnight = host::hostValueOf(day);
         EXPECT_EQ(textOf(getDayName(midnight)), label) << dateText.data();
         EXPECT_EQ(textOf(getDayName(midnight + 0.999)), label) << dateText.data();
         ++days;

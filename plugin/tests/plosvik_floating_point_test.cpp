@@ -25,7 +25,7 @@ constexpr double millisecondsPerDay = 86'400'000.0;
 std::vector<std::uint64_t> hostValueBitsToProbe()
 {
     std::vector<std::uint64_t> bits;
-    const double afterRange = plosvik::hostValueOf(sys_days{year{rokuyo::lastTableYear + 1} / January / 1});
+    const double afterRange = host::hostValueOf(sys_days{year{rokuyo::lastTableYear + 1} / January / 1});
     for (const double midnight : {2.0, 36'526.0, 40'000.0, afterRange}) {
         for (const double centre : {midnight, midnight - 0.5 / millisecondsPerDay}) {
             double value = centre;
@@ -78,9 +78,9 @@ protected:
         const year_month_day date{hostEpoch + days{*day}};
         const int yearNumber = static_cast<int>(date.year());
         if (yearNumber < rokuyo::firstTableYear || yearNumber > rokuyo::lastTableYear) return "null";
-        char answer[13] = {};
-        getroku(test_support::slashDateText(date).data(), answer);
-        return std::string(answer, 4);
+        GetrokuAnswerBuffer answer{};
+        getroku(test_support::slashDateText(date).data(), answer.data());
+        return std::string(answer.data(), 4);
     }
 };
 

@@ -11,19 +11,23 @@
 #include <cstdint>
 #include <string>
 
-#include "plugin/host_date.hpp"
-#include "plugin/plosvik_exports.hpp"
+#include "host/host_date_value.hpp"
+#include "host/plugin_exports.hpp"
+#include "host/program_directory.hpp"
 #include "rokuyo/getroku.h"
 #include "rokuyo/tests/answer_cases.hpp"
+#include "support/windows_export.hpp"
 
 namespace plosvik::test {
+
+using support::exportOf;
 
 // This program runs from bin\plugin-tests\, which holds Plosvik.dll but no
 // Kelmora.dll. bin\ holds the real Kelmora.dll, and the fixtures lie in
 // bin\fixtures\NAME\.
 inline std::string binDirectory()
 {
-    const std::string own = programDirectory();
+    const std::string own = host::programDirectory();
     return own.substr(0, own.find_last_of('\\', own.size() - 2) + 1);
 }
 
@@ -38,7 +42,7 @@ inline std::string loadedKelmoraPath()
     return path;
 }
 
-inline double hostValueOf(std::chrono::year_month_day date) { return plosvik::hostValueOf(std::chrono::sys_days{date}); }
+inline double hostValueOf(std::chrono::year_month_day date) { return host::hostValueOf(std::chrono::sys_days{date}); }
 
 inline std::string labelBytesOf(std::string_view utf8Label)
 {
@@ -49,11 +53,12 @@ inline std::string labelBytesOf(std::string_view utf8Label)
 inline std::string textOf(const char* dayName) { return dayName ? std::string(dayName) : "null"; }
 
 // Plosvik.dll freshly loaded in a process in which Kelmora.dll is not: the
-// state in which a host finds them. The cases bind, release and keep
-// references as they test, so a process serves one case, or several that
-// leave the library unloaded; a case that finds another's leftovers fails
-// at once, saying so. CTest runs each case in a process of its own.
-class PluginDll : public testing::Test {
+// state in which a host finds them, with its five exports as members. The
+// cases bind, release and keep references as they test, so a process serves
+// one case, or several that leave the library unloaded; a case that finds
+// another's leftovers fails at once, saying so. CTest runs each case in a
+// process of its own.
+class PluginDll : public testing::Test, protected host::PluginExports {
 protected:
     void SetUp() override
     {
@@ -64,13 +69,9 @@ protected:
                "(--gtest_filter), as CTest does";
         module = LoadLibraryA("Plosvik.dll");
         ASSERT_NE(module, nullptr);
-        const auto exports = lookUpPluginExports(module);
+        const auto exports = host::lookUpPluginExports(module);
         ASSERT_TRUE(exports);
-        getDayName = exports->getDayName;
-        supportDayName = exports->supportDayName;
-        cleanup = exports->cleanup;
-        startup2 = exports->startup2;
-        startup = exports->startup;
+        static_cast<host::PluginExports&>(*this) = *exports;
         ASSERT_EQ(getDayName(2.0), nullptr) << "the freshly loaded plug-in is already bound";
     }
 
@@ -82,11 +83,6 @@ protected:
     }
 
     HMODULE module = nullptr;
-    GetDayNameFunction getDayName = nullptr;
-    SupportDayNameFunction supportDayName = nullptr;
-    CleanupFunction cleanup = nullptr;
-    Startup2Function startup2 = nullptr;
-    StartupFunction startup = nullptr;
 };
 
 }  // namespace plosvik::test

@@ -4,10 +4,6 @@
 // stdcall pointer. The calendar's file is named by MONTH_START_DAYS, one
 // line a day: "YYYY/MM/DD month day leap".
 
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -15,32 +11,20 @@
 #include <string>
 
 #include "answer_cases.hpp"
-#include "full_range_walk.hpp"  // callGetroku
+#include "kelmora_dll_fixture.hpp"
 #include "rokuyo/table_years.hpp"
 
 namespace {
 
 using namespace std::chrono;
 
-class ExtendedKelmoraDll : public testing::Test {
+class ExtendedKelmoraDll : public rokuyo::test::KelmoraDll {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(rokuyo::lastTableYear, 2100) << "the extended build's test";
-        library = LoadLibraryA("Kelmora.dll");
-        ASSERT_NE(library, nullptr);
-        getroku = reinterpret_cast<GetrokuFunction>(reinterpret_cast<void*>(GetProcAddress(library, "Getroku")));
-        ASSERT_NE(getroku, nullptr);
+        KelmoraDll::SetUp();
     }
-    void TearDown() override
-    {
-        if (library != nullptr) FreeLibrary(library);
-    }
-
-    std::string answerOf(const char* input) { return rokuyo::test::callGetroku(getroku, input); }
-
-    HMODULE library = nullptr;
-    GetrokuFunction getroku = nullptr;
 };
 
 // The answer bytes for a lunar date: the label of (month + day) mod 6.

@@ -1,45 +1,24 @@
 // Tests of the built Kelmora.dll, run under Wine: loaded with LoadLibraryA
 // as the plug-in loads it, Getroku called through a stdcall pointer.
 
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <string>
 
 #include "answer_cases.hpp"
 #include "full_range_walk.hpp"
+#include "kelmora_dll_fixture.hpp"
 #include "stack_probe.h"
 #include "tests/support/floating_point_settings.hpp"
 
 namespace {
 
-class KelmoraDll : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        library = LoadLibraryA("Kelmora.dll");
-        ASSERT_NE(library, nullptr);
-        getroku = reinterpret_cast<GetrokuFunction>(
-            reinterpret_cast<void*>(GetProcAddress(library, "Getroku")));
-        ASSERT_NE(getroku, nullptr);
-    }
-    void TearDown() override
-    {
-        if (library != nullptr) FreeLibrary(library);
-    }
-
-    HMODULE library = nullptr;
-    GetrokuFunction getroku = nullptr;
-};
+using rokuyo::test::KelmoraDll;
 
 TEST_F(KelmoraDll, AnswersTheWorkedDates)
 {
     for (const auto& c : rokuyo::test::answerCases) {
         const std::string input(c.input);
-        EXPECT_EQ(rokuyo::test::callGetroku(getroku, input.c_str()),
-                  rokuyo::test::answerBytes(c.label, c.lunarDate))
+        EXPECT_EQ(answerOf(input.c_str()), rokuyo::test::answerBytes(c.label, c.lunarDate))
             << "line " << c.line << ": " << c.input;
     }
 }
@@ -48,10 +27,10 @@ TEST_F(KelmoraDll, AnswersFailureForWhatIsNoDateOfTheRange)
 {
     for (const auto& c : rokuyo::test::failureCases) {
         const std::string input(c.input);
-        EXPECT_EQ(rokuyo::test::callGetroku(getroku, input.c_str()), rokuyo::test::failureAnswerBytes)
+        EXPECT_EQ(answerOf(input.c_str()), rokuyo::test::failureAnswerBytes)
             << "line " << c.line << ": " << c.input;
     }
-    EXPECT_EQ(rokuyo::test::callGetroku(getroku, nullptr), rokuyo::test::failureAnswerBytes);
+    EXPECT_EQ(answerOf(nullptr), rokuyo::test::failureAnswerBytes);
     getroku("2000/01/01", nullptr);  // a null answer buffer is left alone
 }
 
@@ -85,7 +64,7 @@ TEST_F(KelmoraDll, AnswersAlikeUnderEveryCallersFloatingPointSettings)
 {
     const char* inputs[] = {"2000/01/01", "1900/01/01", "2020/12/31", "2000/ 1/+5", "$7D0/01/01", "garbage", "", nullptr};
     for (const char* input : inputs) {
-        const std::string expected = rokuyo::test::callGetroku(getroku, input);
+        const std::string expected = answerOf(input);
         for (const std::uint32_t x87Control : test_support::callerX87Controls) {
             for (const std::uint32_t mxcsr : test_support::callerMxcsrs) {
                 char answer[16] = {};

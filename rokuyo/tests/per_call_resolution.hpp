@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rokuyo/checked_arithmetic.hpp"
+#include "rokuyo/tests/checked_arithmetic.hpp"
 #include "rokuyo/month_start.hpp"
 #include "rokuyo/resolution.hpp"
 #include "rokuyo/strict_integer.hpp"

@@ -1,6 +1,6 @@
 #pragma once
-// The lookup of Plosvik.dll's exports in the loaded DLL, for the stand-in
-// host, the benchmark and the tests, which load it at run time as a host does.
+// The folder of the running program, as a host hands it to LoadLibraryA and
+// to the plug-in's startup2.
 
 #include <windows.h>
 
@@ -8,39 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "plosvik.h"
-
-namespace plosvik {
-
-// A function pointer can only be reached from FARPROC through void*.
-template <typename Function>
-Function exportOf(HMODULE module, const char* name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-struct PluginExports {
-    GetDayNameFunction getDayName = nullptr;
-    SupportDayNameFunction supportDayName = nullptr;
-    CleanupFunction cleanup = nullptr;
-    Startup2Function startup2 = nullptr;
-    StartupFunction startup = nullptr;
-};
-
-// All five exports, or nothing when any is missing.
-inline std::optional<PluginExports> lookUpPluginExports(HMODULE plugin)
-{
-    const PluginExports exports{
-        exportOf<GetDayNameFunction>(plugin, "getDayName"),
-        exportOf<SupportDayNameFunction>(plugin, "supportDayName"),
-        exportOf<CleanupFunction>(plugin, "cleanup"),
-        exportOf<Startup2Function>(plugin, "startup2"),
-        exportOf<StartupFunction>(plugin, "startup"),
-    };
-    if (!exports.getDayName || !exports.supportDayName || !exports.cleanup || !exports.startup2 || !exports.startup)
-        return std::nullopt;
-    return exports;
-}
+namespace host {
 
 // The text as the ANSI code page spells it, or nothing when the code page
 // cannot spell every character of it.
@@ -59,10 +27,9 @@ inline std::optional<std::string> ansiSpelling(std::wstring_view text)
     return ansi;
 }
 
-// The folder of the running program, with a trailing "\", as LoadLibraryA
-// and startup2 take it: its name in the ANSI code page when that can spell
-// it, else its short (8.3) name, which is plain ASCII; empty when neither
-// serves.
+// The folder of the running program, with a trailing "\": its name in the
+// ANSI code page when that can spell it, else its short (8.3) name, which
+// is plain ASCII; empty when neither serves.
 inline std::string programDirectory()
 {
     std::wstring path(MAX_PATH, L'\0');
@@ -83,4 +50,4 @@ inline std::string programDirectory()
     return ansiSpelling(shortPath).value_or(std::string{});
 }
 
-}  // namespace plosvik
+}  // namespace host
