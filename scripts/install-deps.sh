@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, and only
-# those that are missing. Runs as root directly, otherwise through sudo; with
-# neither, prints the one command to run and fails.
+# those that are missing. Runs as root directly, otherwise through sudo when
+# sudo works here: without a password, or with a terminal to ask for one.
+# Otherwise it prints the one command to run as root, and fails.
 set -euo pipefail
 
 packages=(
@@ -28,13 +29,23 @@ if [[ $needs_i386 -eq 0 && ${#missing[@]} -eq 0 ]]; then
   exit 0
 fi
 
+# sudo only where it can work: it needs no password (sudo -n), or it can
+# ask for one on the terminal (sudo asks on /dev/tty, which make's steps
+# keep even though their input and output are redirected).
+sudo_works() {
+  command -v sudo >/dev/null 2>&1 || return 1
+  sudo -n true 2>/dev/null || { : </dev/tty; } 2>/dev/null
+}
+
 if [[ $(id -u) -eq 0 ]]; then
   as_root=()
-elif command -v sudo >/dev/null 2>&1; then
+elif sudo_works; then
   as_root=(sudo)
 else
+  add_i386=""
+  [[ $needs_i386 -eq 1 ]] && add_i386="dpkg --add-architecture i386 && "
   echo "Missing packages: ${missing[*]}" >&2
-  echo "Run as root: dpkg --add-architecture i386 && apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  echo "Run as root: ${add_i386}apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi
 
