@@ -15,10 +15,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# SSE2 doubles, so that floating-point results match the native build; the
-# compiler's runtime linked in, so that the binaries need only system DLLs.
-set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
-set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
+# Plain i686 code: the DLLs run inside a host on whatever CPU it has, which
+# may lack SSE2. Test programs whose floating-point oracle must round as the
+# native build does add ROKUYO_SSE2_DOUBLES themselves. The compiler's
+# runtime is linked in, so that the binaries need only system DLLs.
+set(ROKUYO_SSE2_DOUBLES -msse2 -mfpmath=sse)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 

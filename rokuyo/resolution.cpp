@@ -86,6 +86,8 @@ bool writeLabelAnswer(const LunarDate& date, char* answer)
 // The lunar date of a day by the months of its year: the last month begun
 // on or before it. Inlined into both callers. The arithmetic is checked
 // for overflow with the compiler's builtins, which cost a flag test each.
+// Every year's first month begins on day 1 or before, so a day from 1 on
+// always lies in one of its months.
 inline std::optional<LunarDate> lunarDateOf(std::int32_t year, std::int32_t month, std::int32_t day)
 {
     const YearMonths* months = yearMonths(year);
@@ -94,16 +96,7 @@ inline std::optional<LunarDate> lunarDateOf(std::int32_t year, std::int32_t mont
     std::int32_t target = 0;  // [1, 434] for a day field up to 99
     if (__builtin_add_overflow(daysBefore[static_cast<std::size_t>(month)], day, &target)) return std::nullopt;
 
-    // Every day past the year's last start compares alike, so the day
-    // number is clamped to what the table's 16 bits hold; the count of
-    // months begun is in 16 bits too, which lets the compiler compare all
-    // sixteen starts at once.
-    const auto key = static_cast<std::int16_t>(std::min<std::int32_t>(target, YearMonths::unused - 1));
-    std::int16_t begun = 0;  // [1, 14] for a day from 1 January on
-    for (const std::int16_t firstDay : months->firstDays) begun = static_cast<std::int16_t>(begun + (firstDay <= key));
-    if (begun == 0) return std::nullopt;
-
-    const auto index = static_cast<std::size_t>(begun - 1);
+    const std::size_t index = months->monthOfDay(target);
     std::int32_t elapsed = 0;
     std::int32_t lunarDay = 0;
     if (__builtin_sub_overflow(target, months->firstDays[index], &elapsed) ||

@@ -1,7 +1,7 @@
 // Under Wine, over every date of the table's years: Getroku of Kelmora.dll
 // called directly, a 12-byte copy of precomputed answers as the limit of
 // any lookup, and getDayName of Plosvik.dll, which adds the host date
-// conversion and the copy of the name. Nanoseconds per call, the best of
+// conversion and the copy of the name. Nanoseconds per call, the median of
 // several rounds, with the ratio to the copy and what the plug-in adds.
 //   plosvik-benchmark.exe [ROUNDS]
 
@@ -36,13 +36,24 @@ double seconds()
     return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Nanoseconds per call of `callAll`, which makes `calls` calls; the best of
-// the rounds is kept. The three walks take their rounds in turn, so that
-// the machine's slower and faster spells reach all of them alike.
+// Keeps the compiler from dropping or merging the writes into `data`.
+inline void compilerBarrier(const void* data) { asm volatile("" : : "r"(data) : "memory"); }
+
+// Nanoseconds per call of `callAll`, which makes `calls` calls, in each
+// round. The three walks take their rounds in turn, so that the machine's
+// slower and faster spells reach all of them alike.
 struct Walk {
     std::size_t calls = 0;
     std::function<void()> callAll;
-    double best = 1e30;
+    std::vector<double> rounds;
+
+    double median() const
+    {
+        std::vector<double> sorted = rounds;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t middle = sorted.size() / 2;
+        return sorted.size() % 2 != 0 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    }
 };
 
 void timeInTurn(int rounds, std::vector<Walk*> walks)
@@ -51,7 +62,7 @@ void timeInTurn(int rounds, std::vector<Walk*> walks)
         for (Walk* walk : walks) {
             const double start = seconds();
             walk->callAll();
-            walk->best = std::min(walk->best, (seconds() - start) * 1e9 / static_cast<double>(walk->calls));
+            walk->rounds.push_back((seconds() - start) * 1e9 / static_cast<double>(walk->calls));
         }
     }
 }
@@ -82,32 +93,35 @@ int main(int argc, char** argv)
                                  getroku(text.data(), answers.back().data());
                              });
 
-    volatile char sink = 0;
     Walk direct{dateTexts.size(), [&] {
-                    char answer[13];
+                    GetrokuAnswerBuffer answer;
                     for (const auto& text : dateTexts) {
-                        getroku(text.data(), answer);
-                        sink = sink + answer[7];
+                        getroku(text.data(), answer.data());
+                        compilerBarrier(answer.data());
                     }
-                }};
+                }, {}};
+    // The limit: a plain copy of the answer, which no lookup can beat.
     Walk copy{answers.size(), [&] {
-                  char answer[13];
+                  GetrokuAnswerBuffer answer;
                   for (const auto& precomputed : answers) {
-                      std::memcpy(answer, precomputed.data(), precomputed.size());
-                      sink = sink + answer[7];
+                      std::memcpy(answer.data(), precomputed.data(), precomputed.size());
+                      compilerBarrier(answer.data());
                   }
-              }};
+              }, {}};
     Walk throughPlugin{hostValues.size(), [&] {
-                           for (const double value : hostValues) sink = sink + getDayName(value)[0];
-                       }};
+                           for (const double value : hostValues) compilerBarrier(getDayName(value));
+                       }, {}};
     timeInTurn(rounds, {&direct, &copy, &throughPlugin});
 
-    std::printf("Getroku (direct)        %7.1f ns per call\n", direct.best);
-    std::printf("12-byte copy (limit)    %7.1f ns per call\n", copy.best);
-    std::printf("Getroku / copy          %7.1f times\n", direct.best / copy.best);
-    std::printf("getDayName (plug-in)    %7.1f ns per call\n", throughPlugin.best);
-    std::printf("added by the plug-in    %7.1f ns per call\n", throughPlugin.best - direct.best);
-    std::printf("(%zu dates %d-%d, best of %d rounds, under Wine)\n", hostValues.size(), rokuyo::firstTableYear,
+    const double getrokuTime = direct.median();
+    const double copyTime = copy.median();
+    const double pluginTime = throughPlugin.median();
+    std::printf("Getroku (direct)        %7.1f ns per call\n", getrokuTime);
+    std::printf("12-byte copy (limit)    %7.1f ns per call\n", copyTime);
+    std::printf("Getroku / copy          %7.1f times\n", getrokuTime / copyTime);
+    std::printf("getDayName (plug-in)    %7.1f ns per call\n", pluginTime);
+    std::printf("added by the plug-in    %7.1f ns per call\n", pluginTime - getrokuTime);
+    std::printf("(%zu dates %d-%d, median of %d rounds, under Wine)\n", hostValues.size(), rokuyo::firstTableYear,
                 rokuyo::lastTableYear, rounds);
     exports->cleanup();
     FreeLibrary(plugin);

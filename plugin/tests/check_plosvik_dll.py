@@ -1,7 +1,7 @@
 """Plosvik.dll: PE32 i386, the five exports at their ordinals, no import of
 Kelmora.dll, system imports only, the version resource and the icon group,
-no link timestamp, no exception machinery.
-    check_plosvik_dll.py Plosvik.dll Plosvik.dll.map"""
+no link timestamp, no exception machinery, plain i686 code.
+    check_plosvik_dll.py Plosvik.dll Plosvik.dll.map OBJDUMP"""
 
 import os
 import struct
@@ -27,6 +27,7 @@ checker.check_exports("Plosvik.dll", {"getDayName": 1, "supportDayName": 2, "cle
 checker.check_imports_system_only()
 checker.check_no_link_timestamp()
 checker.check_no_unwinder(sys.argv[2])
+checker.check_plain_i686_code(sys.argv[3])
 checker.expect("kelmora.dll" not in checker.imported_dlls(), "imports Kelmora.dll")
 
 # Version resource: one, in Japanese.

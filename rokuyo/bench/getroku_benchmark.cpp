@@ -1,7 +1,7 @@
 // Getroku over every date of the table's years: time per call, heap
 // allocations per call (counted by replacing the global allocator), and a
 // 12-byte copy of precomputed answers as the limit of any lookup, with the
-// ratio of the two.
+// ratio of the two medians over several repetitions.
 
 #include <benchmark/benchmark.h>
 
@@ -72,12 +72,14 @@ void CopyPrecomputedAnswer(benchmark::State& state)
 }
 BENCHMARK(CopyPrecomputedAnswer);
 
-// The console report, then the ratio of Getroku to the copy limit.
+// The console report, then the ratio of Getroku's median to the copy's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
@@ -86,8 +88,8 @@ public:
         const double getroku = nanoseconds["GetrokuEveryDate"];
         const double copy = nanoseconds["CopyPrecomputedAnswer"];
         if (copy > 0)
-            std::printf("Getroku native: %.1f ns per call, %.1f times the %.2f ns of a 12-byte copy\n", getroku,
-                        getroku / copy, copy);
+            std::printf("Getroku native: %.1f ns per call, %.1f times the %.2f ns of a 12-byte copy (medians)\n",
+                        getroku, getroku / copy, copy);
     }
 
 private:
@@ -114,7 +116,13 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Medians of several repetitions, unless the command line says otherwise.
+    std::vector<char*> arguments(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=7";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    if (argc == 1) arguments.insert(arguments.end(), {repetitions, aggregatesOnly});
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

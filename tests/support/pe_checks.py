@@ -1,11 +1,17 @@
 """Checks of a built 32-bit Windows DLL, shared by the DLLs' own checks."""
 
+import re
+import subprocess
 import sys
 
 import pefile
 
 # DLLs that every Windows install has; the project's DLLs import nothing else.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll", "advapi32.dll", "ntdll.dll"}
+
+VECTOR_REGISTER = re.compile(r"%(?:[xyz]mm\d+|mm[0-7]\b)")
+# x87 mnemonics, and nothing else of i686, begin with "f" ("fwait" too).
+X87_MNEMONIC = re.compile(r"^f[a-z0-9]*$")
 
 
 class Checker:
@@ -65,6 +71,25 @@ class Checker:
             text = linker_map.read()
         for symbol in ("__gxx_personality", "_Unwind_", "__cxa_throw", "__cxa_begin_catch"):
             self.expect(symbol not in text, f"{symbol} linked in (see {map_path})")
+
+    def check_plain_i686_code(self, objdump):
+        """The DLL runs on the host's CPU and under its floating-point
+        settings: no MMX or SSE register (a CPU without SSE2 faults on it),
+        no x87 instruction (it would meet the host's control word)."""
+        listing = subprocess.run([objdump, "-d", "--no-show-raw-insn", self.path], check=True,
+                                 capture_output=True, text=True).stdout
+        instructions = 0
+        offending = []
+        for line in listing.splitlines():
+            address, tab, instruction = line.partition(":\t")
+            if not tab or not instruction.strip():
+                continue
+            instructions += 1
+            if VECTOR_REGISTER.search(instruction) or X87_MNEMONIC.match(instruction.split()[0]):
+                offending.append(f"{address.strip()}: {instruction.strip()}")
+        self.expect(instructions > 0, "no instructions disassembled")
+        self.expect(not offending, f"{len(offending)} MMX, SSE or x87 instructions, the first: " +
+                    "; ".join(offending[:5]))
 
     def resources(self, type_id):
         """The (name, language, data) entries of one resource type."""
