@@ -47,7 +47,8 @@ $(NODE_MODULES): $(GENERATOR)/package-lock.json | deps
 # A preset is configured once, and again only when a file that configuring
 # reads has changed (`cmake --build` would do that too, but cannot build a
 # target that only the new configuration has).
-CONFIGURE_INPUTS := CMakePresets.json $(shell find . \( -path ./build -o -path ./dist -o -name node_modules \) -prune \
+CONFIGURE_INPUTS := CMakePresets.json rokuyo/tables/listing.hpp rokuyo/tables/extended.hpp \
+                    $(shell find . \( -path ./build -o -path ./dist -o -name node_modules \) -prune \
                       -o \( -name CMakeLists.txt -o -name '*.cmake' -o -name '*.in' \) -print)
 build/%/CMakeCache.txt: $(CONFIGURE_INPUTS) | deps
 	@$(STEP) $(LOGS)/configure-$*.log "Configuring $*" cmake --preset $*

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "rokuyo/table_years.hpp"
-#include "support/two_digits.hpp"
+#include "support/decimal_digits.hpp"
 
 namespace plosvik {
 
@@ -31,8 +31,8 @@ struct DateDigits {
 constexpr DateDigits dateDigits = [] {
     DateDigits digits;
     const auto write = [](std::array<char, 4>& out, unsigned high, unsigned low) {
-        out = {text::twoDigitTable[high][0], text::twoDigitTable[high][1], text::twoDigitTable[low][0],
-               text::twoDigitTable[low][1]};
+        out = {support::twoDigitTable[high][0], support::twoDigitTable[high][1], support::twoDigitTable[low][0],
+               support::twoDigitTable[low][1]};
     };
     for (std::size_t index = 0; index <= tableYears; ++index) {
         const year civilYear{rokuyo::firstTableYear + static_cast<int>(index)};

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "month_start_table.hpp"
+#include "support/decimal_digits.hpp"
 
 namespace rokuyo {
 
@@ -54,9 +55,7 @@ constexpr MonthStart entryAt(std::string_view record, std::size_t entry, std::in
                              bool& numbers)
 {
     const std::size_t at = record_layout::entryOffset(entry);
-    const auto digit = [&](std::size_t offset) {
-        return static_cast<unsigned>(static_cast<unsigned char>(record[offset])) - unsigned{'0'};
-    };
+    const auto digit = [&](std::size_t offset) { return support::decimalDigitValue(record[offset]); };
     const unsigned monthTens = digit(at), monthOnes = digit(at + 1);
     const unsigned dayTens = digit(at + 3), dayOnes = digit(at + 4);
     numbers = numbers & (monthTens < 10) & (monthOnes < 10) & (dayTens < 10) & (dayOnes < 10);
@@ -86,7 +85,7 @@ constexpr bool decodeEntries(std::string_view record, MonthStart* starts)
 
 }  // namespace detail
 
-// The record of a year from 1900 to 2020; nothing for any other year.
+// The record of a year of the table; nothing for any other year.
 constexpr std::optional<std::string_view> yearRecord(std::int32_t year)
 {
     if (year < firstTableYear || year > lastTableYear) return std::nullopt;

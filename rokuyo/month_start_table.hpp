@@ -1,18 +1,14 @@
 #pragma once
 // The month-start table that the library answers from, chosen when it is
-// built: the listing of 1900 to 2020, or with ROKUYO_EXTENDED_TABLE the
-// table of 1900 to 2100 generated from the ephemeris. Either way it is
-// constant and found by index only (year - firstTableYear); its invariants
-// are checked when the library is built (month_start_table_checks.cpp).
+// built: the listing, or with ROKUYO_EXTENDED_TABLE the longer table
+// generated from the ephemeris. Either way it is constant and found by
+// index only (year - firstTableYear); its invariants are checked when the
+// library is built (month_start_table_checks.cpp).
 
 #include <cstdint>
 #include <string_view>
 
 #include "table_years.hpp"
-#include "tables/listing_1900_2020.hpp"
-#if ROKUYO_EXTENDED_TABLE
-#include "tables/extended_1900_2100.hpp"
-#endif
 
 namespace rokuyo {
 

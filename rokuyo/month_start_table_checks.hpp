@@ -10,10 +10,18 @@
 #include <string_view>
 
 #include "month_start.hpp"
+#include "support/decimal_digits.hpp"
+#include "tables/month_start_records.hpp"
 
 namespace rokuyo::table_checks {
 
-using Table = std::span<const std::string_view>;
+// A table's records and the year of its first record.
+struct Table {
+    std::span<const std::string_view> records;
+    std::int32_t firstYear = 0;
+
+    constexpr std::int32_t yearOf(std::size_t index) const { return firstYear + static_cast<std::int32_t>(index); }
+};
 inline constexpr int allRecordsGood = -1;
 
 // Whether a year's last month start may begin a leap month, as in 2033 of
@@ -23,16 +31,11 @@ enum class YearEndMonths { ordinaryOnly, ordinaryOrLeap };
 
 namespace detail {
 
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(char c) { return support::decimalDigitValue(c) <= 9; }
 constexpr bool isSeparator(char c) { return c == ':' || c == '/' || c == '-'; }
 constexpr char separatorOf(std::string_view record, std::size_t entry)
 {
     return record[record_layout::separatorOffset(entry)];
-}
-
-constexpr std::int32_t yearOf(std::size_t index)
-{
-    return firstTableYear + static_cast<std::int32_t>(index);
 }
 
 constexpr std::chrono::year_month_day civilDate(std::int32_t year, const MonthStart& start)
@@ -53,27 +56,46 @@ constexpr const MonthStart& lastPresent(const YearMonthStarts& starts)
     return starts[presentCount(starts) - 1];
 }
 
-// Calls visit(previousDay, day, index) for every pair of consecutive month
-// starts over the whole table, across year ends too; stops at the first
-// visit that answers false and gives its record index, else -1.
+// The index of the first record, in order, for which good(year, record)
+// answers false, or allRecordsGood.
+template <typename Good>
+constexpr int firstRecordNot(Table table, Good good)
+{
+    for (std::size_t index = 0; index < table.records.size(); ++index)
+        if (!good(table.yearOf(index), table.records[index])) return static_cast<int>(index);
+    return allRecordsGood;
+}
+
+// The same for good(year, record, starts) over the decoded month starts; a
+// record that cannot be decoded is not good either.
+template <typename Good>
+constexpr int firstDecodedRecordNot(Table table, Good good)
+{
+    return firstRecordNot(table, [&](std::int32_t year, std::string_view record) {
+        const auto starts = decodeYearRecord(record);
+        return starts && good(year, record, *starts);
+    });
+}
+
+// Calls visit(previousDay, day) for every pair of consecutive month starts
+// over the whole table, across year ends too; stops at the first visit that
+// answers false and gives its record index, else allRecordsGood.
 template <typename Visit>
 constexpr int firstRecordFailingPairs(Table table, Visit visit)
 {
     bool havePrevious = false;
     std::chrono::sys_days previous{};
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        const auto starts = decodeYearRecord(table[index]);
-        if (!starts) return static_cast<int>(index);
-        for (std::size_t i = 0; i < presentCount(*starts); ++i) {
-            const auto date = civilDate(yearOf(index), (*starts)[i]);
-            if (!date.ok()) return static_cast<int>(index);
+    return firstDecodedRecordNot(table, [&](std::int32_t year, std::string_view, const YearMonthStarts& starts) {
+        for (std::size_t i = 0; i < presentCount(starts); ++i) {
+            const auto date = civilDate(year, starts[i]);
+            if (!date.ok()) return false;
             const std::chrono::sys_days day{date};
-            if (havePrevious && !visit(previous, day)) return static_cast<int>(index);
+            if (havePrevious && !visit(previous, day)) return false;
             previous = day;
             havePrevious = true;
         }
-    }
-    return allRecordsGood;
+        return true;
+    });
 }
 
 }  // namespace detail
@@ -82,69 +104,58 @@ constexpr int firstRecordFailingPairs(Table table, Visit visit)
 // digits where the numbers stand and ":", "/" or "-" as the separator.
 constexpr int firstRecordWithBadLayout(Table table)
 {
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        const std::string_view record = table[index];
+    return detail::firstRecordNot(table, [](std::int32_t, std::string_view record) {
         bool good = record.size() == yearRecordLength;
         for (std::size_t i = 0; good && i < 4; ++i) good = detail::isDigit(record[i]);
         for (std::size_t entry = 1; good && entry <= entriesPerRecord; ++entry) {
             const std::size_t at = record_layout::entryOffset(entry);
-            good = record[at - 1] == ',' && detail::isDigit(record[at]) &&
-                   detail::isDigit(record[at + 1]) && detail::isSeparator(record[at + 2]) &&
-                   detail::isDigit(record[at + 3]) && detail::isDigit(record[at + 4]);
+            good = record[at - 1] == ',' && detail::isDigit(record[at]) && detail::isDigit(record[at + 1]) &&
+                   detail::isSeparator(record[at + 2]) && detail::isDigit(record[at + 3]) &&
+                   detail::isDigit(record[at + 4]);
         }
-        if (!good) return static_cast<int>(index);
-    }
-    return allRecordsGood;
+        return good;
+    });
 }
 
-// Record i holds year 1900 + i.
+// Each record holds its own year: the table's first year plus its index.
 constexpr int firstRecordWithWrongYear(Table table)
 {
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        const std::string_view record = table[index];
-        std::int32_t year = 0;
-        for (std::size_t i = 0; i < 4 && i < record.size(); ++i) year = year * 10 + (record[i] - '0');
-        if (year != detail::yearOf(index)) return static_cast<int>(index);
-    }
-    return allRecordsGood;
+    return detail::firstRecordNot(
+        table, [](std::int32_t year, std::string_view record) { return yearAtStartOf(record) == year; });
 }
 
 // Present entries are real dates of their year; "00/00" stands only as the
 // 13th entry, and no other entry has month or day 0.
 constexpr int firstRecordWithBadDate(Table table)
 {
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        const auto starts = decodeYearRecord(table[index]);
-        if (!starts) return static_cast<int>(index);
-        for (std::size_t i = 0; i < entriesPerRecord; ++i) {
-            const MonthStart& start = (*starts)[i];
-            const bool isLastEntry = i == entriesPerRecord - 1;
-            const bool good = start.isAbsent()
-                                  ? isLastEntry && start.gregorianDay == 0 &&
-                                        detail::separatorOf(table[index], i + 1) == '/'
-                                  : detail::civilDate(detail::yearOf(index), start).ok();
-            if (!good) return static_cast<int>(index);
-        }
-    }
-    return allRecordsGood;
+    return detail::firstDecodedRecordNot(
+        table, [](std::int32_t year, std::string_view record, const YearMonthStarts& starts) {
+            for (std::size_t i = 0; i < entriesPerRecord; ++i) {
+                const MonthStart& start = starts[i];
+                const bool isLastEntry = i == entriesPerRecord - 1;
+                const bool good = start.isAbsent() ? isLastEntry && start.gregorianDay == 0 &&
+                                                         detail::separatorOf(record, i + 1) == '/'
+                                                   : detail::civilDate(year, start).ok();
+                if (!good) return false;
+            }
+            return true;
+        });
 }
 
 // Month starts strictly ascend within a record.
 constexpr int firstRecordOutOfOrder(Table table)
 {
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        const auto starts = decodeYearRecord(table[index]);
-        if (!starts) return static_cast<int>(index);
-        for (std::size_t i = 1; i < detail::presentCount(*starts); ++i) {
-            const auto& earlier = (*starts)[i - 1];
-            const auto& later = (*starts)[i];
+    return detail::firstDecodedRecordNot(table, [](std::int32_t, std::string_view, const YearMonthStarts& starts) {
+        for (std::size_t i = 1; i < detail::presentCount(starts); ++i) {
+            const auto& earlier = starts[i - 1];
+            const auto& later = starts[i];
             const bool ascending = earlier.gregorianMonth < later.gregorianMonth ||
                                    (earlier.gregorianMonth == later.gregorianMonth &&
                                     earlier.gregorianDay < later.gregorianDay);
-            if (!ascending) return static_cast<int>(index);
+            if (!ascending) return false;
         }
-    }
-    return allRecordsGood;
+        return true;
+    });
 }
 
 // Consecutive month starts over the whole table, across year ends too, lie
@@ -161,41 +172,33 @@ constexpr int firstRecordWithBadSpacing(Table table)
 // in December and carries "/" (or "-", where a leap month may end a year).
 constexpr int firstRecordWithBadYearEnds(Table table, YearEndMonths yearEnds = YearEndMonths::ordinaryOnly)
 {
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        const auto starts = decodeYearRecord(table[index]);
-        if (!starts) return static_cast<int>(index);
-        const char firstSeparator = detail::separatorOf(table[index], 1);
-        const std::size_t lastEntry = detail::presentCount(*starts);
-        const char lastSeparator = detail::separatorOf(table[index], lastEntry);
-        const bool good = starts->front().gregorianMonth == 1 &&
-                          (firstSeparator == ':' || firstSeparator == '/') &&
-                          detail::lastPresent(*starts).gregorianMonth == 12 &&
-                          (lastSeparator == '/' || (lastSeparator == '-' && yearEnds == YearEndMonths::ordinaryOrLeap));
-        if (!good) return static_cast<int>(index);
-    }
-    return allRecordsGood;
+    return detail::firstDecodedRecordNot(
+        table, [&](std::int32_t, std::string_view record, const YearMonthStarts& starts) {
+            const char firstSeparator = detail::separatorOf(record, 1);
+            const char lastSeparator = detail::separatorOf(record, detail::presentCount(starts));
+            return starts.front().gregorianMonth == 1 && (firstSeparator == ':' || firstSeparator == '/') &&
+                   detail::lastPresent(starts).gregorianMonth == 12 &&
+                   (lastSeparator == '/' || (lastSeparator == '-' && yearEnds == YearEndMonths::ordinaryOrLeap));
+        });
 }
 
 // ":" only as entry 1; at most one "-", never first, always right after a
 // "/" entry; no present entry begins a lunar month above 12.
 constexpr int firstRecordWithBadSeparators(Table table)
 {
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        const std::string_view record = table[index];
-        const auto starts = decodeYearRecord(record);
-        if (!starts) return static_cast<int>(index);
-        int leapMonths = 0;
-        bool good = true;
-        for (std::size_t entry = 1; good && entry <= detail::presentCount(*starts); ++entry) {
-            const char separator = detail::separatorOf(record, entry);
-            if (separator == ':') good = entry == 1;
-            if (separator == '-')
-                good = ++leapMonths == 1 && entry > 1 && detail::separatorOf(record, entry - 1) == '/';
-            good = good && lunarMonth((*starts)[entry - 1].monthCode).month <= 12;
-        }
-        if (!good) return static_cast<int>(index);
-    }
-    return allRecordsGood;
+    return detail::firstDecodedRecordNot(
+        table, [](std::int32_t, std::string_view record, const YearMonthStarts& starts) {
+            int leapMonths = 0;
+            bool good = true;
+            for (std::size_t entry = 1; good && entry <= detail::presentCount(starts); ++entry) {
+                const char separator = detail::separatorOf(record, entry);
+                if (separator == ':') good = entry == 1;
+                if (separator == '-')
+                    good = ++leapMonths == 1 && entry > 1 && detail::separatorOf(record, entry - 1) == '/';
+                good = good && lunarMonth(starts[entry - 1].monthCode).month <= 12;
+            }
+            return good;
+        });
 }
 
 // A year's last month start begins ordinary month 11 or 12 (or leap month
@@ -203,30 +206,28 @@ constexpr int firstRecordWithBadSeparators(Table table)
 // with ":" (month 12) after an 11, with "/" (month 1) after a 12.
 constexpr int firstRecordWithBadMonthNumbering(Table table, YearEndMonths yearEnds = YearEndMonths::ordinaryOnly)
 {
-    std::int32_t previousLastMonth = 0;
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        const auto starts = decodeYearRecord(table[index]);
-        if (!starts) return static_cast<int>(index);
-        const LunarMonth last = lunarMonth(detail::lastPresent(*starts).monthCode);
-        const char firstSeparator = detail::separatorOf(table[index], 1);
-        const bool followsPrevious = index == 0 || (firstSeparator == ':' && previousLastMonth == 11) ||
-                                     (firstSeparator == '/' && previousLastMonth == 12);
-        const bool leapAllowed = yearEnds == YearEndMonths::ordinaryOrLeap;
-        if (!followsPrevious || (last.leap && !leapAllowed) || (last.month != 11 && last.month != 12))
-            return static_cast<int>(index);
-        previousLastMonth = last.month;
-    }
-    return allRecordsGood;
+    std::int32_t previousLastMonth = 0;  // 0 before the first record
+    return detail::firstDecodedRecordNot(
+        table, [&](std::int32_t, std::string_view record, const YearMonthStarts& starts) {
+            const LunarMonth last = lunarMonth(detail::lastPresent(starts).monthCode);
+            const char firstSeparator = detail::separatorOf(record, 1);
+            const bool followsPrevious = previousLastMonth == 0 ||
+                                         (firstSeparator == ':' && previousLastMonth == 11) ||
+                                         (firstSeparator == '/' && previousLastMonth == 12);
+            const bool leapAllowed = yearEnds == YearEndMonths::ordinaryOrLeap;
+            previousLastMonth = last.month;
+            return followsPrevious && (!last.leap || leapAllowed) && (last.month == 11 || last.month == 12);
+        });
 }
 
 // Totals over the whole table: month starts, and gaps of a given length.
 constexpr int monthStartCount(Table table)
 {
     int count = 0;
-    for (const std::string_view record : table) {
-        const auto starts = decodeYearRecord(record);
-        if (starts) count += static_cast<int>(detail::presentCount(*starts));
-    }
+    detail::firstDecodedRecordNot(table, [&](std::int32_t, std::string_view, const YearMonthStarts& starts) {
+        count += static_cast<int>(detail::presentCount(starts));
+        return true;
+    });
     return count;
 }
 
@@ -249,33 +250,37 @@ constexpr bool noBadRecord()
     return true;
 }
 
-constexpr std::int32_t yearOfRecord(int index)
+// The year of a record of `table` that a check named, or 0 for none.
+constexpr std::int32_t yearOfRecord(Table table, int index)
 {
-    return index == allRecordsGood ? 0 : detail::yearOf(static_cast<std::size_t>(index));
+    return index == allRecordsGood ? 0 : table.yearOf(static_cast<std::size_t>(index));
 }
 
-// The index of the first record of `table` that differs from `reference`,
-// over the length of the shorter, or -1.
+// The index of the first record of `table` that differs from the record of
+// the same year in `reference`, over the years both hold, or -1.
 constexpr int firstRecordDifferingFrom(Table table, Table reference)
 {
-    for (std::size_t index = 0; index < table.size() && index < reference.size(); ++index)
-        if (table[index] != reference[index]) return static_cast<int>(index);
-    return allRecordsGood;
+    return detail::firstRecordNot(table, [&](std::int32_t year, std::string_view record) {
+        const std::int32_t at = year - reference.firstYear;
+        return at < 0 || static_cast<std::size_t>(at) >= reference.records.size() ||
+               record == reference.records[static_cast<std::size_t>(at)];
+    });
 }
 
-// Every check of a table, run by instantiating this with it.
-template <const auto& records, YearEndMonths yearEnds = YearEndMonths::ordinaryOnly>
+// Every check of a table, run by instantiating this with its records and
+// the year of its first record.
+template <const auto& records, std::int32_t firstYear, YearEndMonths yearEnds = YearEndMonths::ordinaryOnly>
 struct TableChecks {
-    static constexpr Table table{records};
-    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadLayout(table))>(), "record layout");
-    static_assert(noBadRecord<yearOfRecord(firstRecordWithWrongYear(table))>(), "record year");
-    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadDate(table))>(), "entry date or absent entry");
-    static_assert(noBadRecord<yearOfRecord(firstRecordOutOfOrder(table))>(), "month starts in order");
-    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadSpacing(table))>(), "29 or 30 days apart");
-    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadYearEnds(table, yearEnds))>(), "first and last entries");
-    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadSeparators(table))>(), "separators");
-    static_assert(noBadRecord<yearOfRecord(firstRecordWithBadMonthNumbering(table, yearEnds))>(),
-                  "months across years");
+    static constexpr Table table{records, firstYear};
+    static constexpr std::int32_t yearOf(int index) { return yearOfRecord(table, index); }
+    static_assert(noBadRecord<yearOf(firstRecordWithBadLayout(table))>(), "record layout");
+    static_assert(noBadRecord<yearOf(firstRecordWithWrongYear(table))>(), "record year");
+    static_assert(noBadRecord<yearOf(firstRecordWithBadDate(table))>(), "entry date or absent entry");
+    static_assert(noBadRecord<yearOf(firstRecordOutOfOrder(table))>(), "month starts in order");
+    static_assert(noBadRecord<yearOf(firstRecordWithBadSpacing(table))>(), "29 or 30 days apart");
+    static_assert(noBadRecord<yearOf(firstRecordWithBadYearEnds(table, yearEnds))>(), "first and last entries");
+    static_assert(noBadRecord<yearOf(firstRecordWithBadSeparators(table))>(), "separators");
+    static_assert(noBadRecord<yearOf(firstRecordWithBadMonthNumbering(table, yearEnds))>(), "months across years");
 };
 
 }  // namespace rokuyo::table_checks

@@ -5,7 +5,7 @@
 
 #include "days_before_month.hpp"
 #include "strict_integer.hpp"
-#include "support/two_digits.hpp"
+#include "support/decimal_digits.hpp"
 #include "year_months.hpp"
 
 namespace rokuyo {
@@ -18,9 +18,6 @@ struct DateFields {
     std::int32_t day = 0;
 };
 
-// The value of a decimal digit, or 10 or more for any other byte.
-constexpr unsigned digitValue(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
-
 // The usual date text: four digits, one byte, two digits, one byte, two
 // digits. Read in order, so that nothing past the text's NUL is read. The
 // strict conversion gives the same numbers for it.
@@ -30,7 +27,7 @@ std::optional<DateFields> usualDateFields(const char* text)
     unsigned digits[10] = {};
     for (std::size_t at = 0; at < 10; ++at) {
         const bool separator = at == 4 || at == 7;
-        digits[at] = digitValue(text[at]);
+        digits[at] = support::decimalDigitValue(text[at]);
         if (separator ? text[at] == '\0' : digits[at] > 9) return std::nullopt;
     }
     return DateFields{
@@ -76,9 +73,9 @@ bool writeLabelAnswer(const LunarDate& date, char* answer)
     std::memcpy(answer, labelBytes[rokuyoLabelIndex(date)].data(), 4);
     answer[4] = ',';
     answer[5] = date.leap ? '*' : ' ';
-    text::writeTwoDigits(&answer[6], static_cast<unsigned>(date.month));
+    support::writeTwoDigits(&answer[6], static_cast<unsigned>(date.month));
     answer[8] = '/';
-    text::writeTwoDigits(&answer[9], static_cast<unsigned>(date.day));
+    support::writeTwoDigits(&answer[9], static_cast<unsigned>(date.day));
     answer[11] = '\0';
     return true;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "support/decimal_digits.hpp"
 
 namespace rokuyo {
 
@@ -17,7 +18,7 @@ namespace detail {
 constexpr std::int32_t digitValue(char c, std::int32_t base)
 {
     std::int32_t value = -1;
-    if (c >= '0' && c <= '9') value = c - '0';
+    if (support::decimalDigitValue(c) <= 9) value = static_cast<std::int32_t>(support::decimalDigitValue(c));
     else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
     else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
     return value < base ? value : -1;

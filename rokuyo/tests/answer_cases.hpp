@@ -4,6 +4,7 @@
 // into their code page 932 bytes by this file's own table.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,8 +90,21 @@ inline constexpr AnswerCase answerCases[] = {
     {__LINE__, "2000/x1/X5", "先負", " 11/29"},
 };
 
-// The first day after the table's years: 2021-01-01, or 2101-01-01 with the extended table.
-inline constexpr std::string_view dayAfterTheTable = lastTableYear == 2020 ? "2021/01/01" : "2101/01/01";
+// "YYYY/MM/DD" of a day of a four-digit year, built by the compiler.
+struct DateTextOfYear {
+    std::array<char, 10> text{};
+
+    constexpr DateTextOfYear(std::int32_t year, std::string_view monthAndDay)  // "/MM/DD"
+    {
+        for (std::size_t i = 0; i < 4; ++i, year /= 10) text[3 - i] = static_cast<char>('0' + year % 10);
+        for (std::size_t i = 0; i < 6; ++i) text[4 + i] = monthAndDay[i];
+    }
+    constexpr std::string_view view() const { return {text.data(), text.size()}; }
+};
+
+// The days just outside the table's years.
+inline constexpr DateTextOfYear dayBeforeTheTable{firstTableYear - 1, "/12/31"};
+inline constexpr DateTextOfYear dayAfterTheTable{lastTableYear + 1, "/01/01"};
 
 struct FailureCase {
     int line;
@@ -98,7 +112,7 @@ struct FailureCase {
 };
 
 inline constexpr FailureCase failureCases[] = {
-    {__LINE__, "1899/12/31"}, {__LINE__, dayAfterTheTable}, {__LINE__, "2000/13/01"},
+    {__LINE__, dayBeforeTheTable.view()}, {__LINE__, dayAfterTheTable.view()}, {__LINE__, "2000/13/01"},
     {__LINE__, "2000/00/10"}, {__LINE__, "2000/01/00"}, {__LINE__, "2000/01/-1"},
     {__LINE__, "2000/01/5 "}, {__LINE__, "2000/1/05"},  {__LINE__, "abcd/ef/gh"},
     {__LINE__, "200/01/05"},  {__LINE__, "2000/01"},    {__LINE__, ""},

@@ -3,6 +3,7 @@
 // DAMAGED_RECORD picks the damage.
 
 #include "rokuyo/month_start_table_checks.hpp"
+#include "rokuyo/tables/listing.hpp"
 
 namespace rokuyo::table_checks {
 
@@ -26,6 +27,6 @@ inline constexpr auto damagedTable = [] {
     return table;
 }();
 
-template struct TableChecks<damagedTable>;
+template struct TableChecks<damagedTable, ListingFirstYear>;
 
 }  // namespace rokuyo::table_checks

@@ -1,6 +1,6 @@
 // The built Kelmora.dll of the extended table against the calendar that
 // the month-start generator computes day by day from the ephemeris (not
-// from the table): every date of 1900 to 2100, under Wine, through a
+// from the table): every date of the table's years, under Wine, through a
 // stdcall pointer. The calendar's file is named by MONTH_START_DAYS, one
 // line a day: "YYYY/MM/DD month day leap".
 
@@ -13,6 +13,7 @@
 #include "answer_cases.hpp"
 #include "kelmora_dll_fixture.hpp"
 #include "rokuyo/table_years.hpp"
+#include "rokuyo/tables/listing.hpp"
 
 namespace {
 
@@ -22,7 +23,7 @@ class ExtendedKelmoraDll : public rokuyo::test::KelmoraDll {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(rokuyo::lastTableYear, 2100) << "the extended build's test";
+        ASSERT_GT(rokuyo::lastTableYear, rokuyo::ListingLastYear) << "the extended build's test";
         KelmoraDll::SetUp();
     }
 };
@@ -42,7 +43,9 @@ TEST_F(ExtendedKelmoraDll, AnswersEveryDateAsTheEphemerisCalendar)
     std::ifstream calendar(path);
     ASSERT_TRUE(calendar) << "cannot read " << path;
 
-    sys_days expectedDay{1900y / January / 1};
+    const sys_days first{year{rokuyo::firstTableYear} / January / 1};
+    const sys_days last{year{rokuyo::lastTableYear} / December / 31};
+    sys_days expectedDay = first;
     std::string line;
     int days = 0;
     while (std::getline(calendar, line)) {
@@ -55,15 +58,18 @@ TEST_F(ExtendedKelmoraDll, AnswersEveryDateAsTheEphemerisCalendar)
         expectedDay += std::chrono::days{1};
         ++days;
     }
-    EXPECT_EQ(days, (sys_days{2100y / December / 31} - sys_days{1900y / January / 1}).count() + 1);
+    EXPECT_EQ(days, (last - first).count() + 1);
 }
 
 TEST_F(ExtendedKelmoraDll, AnswersTheNewYearsAndFailsOutsideThem)
 {
     using rokuyo::test::failureAnswerBytes;
-    EXPECT_EQ(answerOf("1899/12/31"), failureAnswerBytes);
-    EXPECT_EQ(answerOf("2101/01/01"), failureAnswerBytes);
-    EXPECT_NE(answerOf("2100/12/31"), failureAnswerBytes);
+    const std::string before(rokuyo::test::dayBeforeTheTable.view());
+    const std::string after(rokuyo::test::dayAfterTheTable.view());
+    const std::string lastDay = std::to_string(rokuyo::lastTableYear) + "/12/31";
+    EXPECT_EQ(answerOf(before.c_str()), failureAnswerBytes);
+    EXPECT_EQ(answerOf(after.c_str()), failureAnswerBytes);
+    EXPECT_NE(answerOf(lastDay.c_str()), failureAnswerBytes);
     // Day fields count on by the Gregorian calendar: 2100 is no leap year.
     EXPECT_EQ(answerOf("2100/02/29"), answerOf("2100/03/01"));
     EXPECT_EQ(answerOf("2100/02/30"), answerOf("2100/03/02"));

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "rokuyo/month_start_table_checks.hpp"
-#include "rokuyo/tables/extended_1900_2100.hpp"
+#include "rokuyo/tables/extended.hpp"
+#include "rokuyo/tables/listing.hpp"
 
 namespace rokuyo::table_checks {
 namespace {
@@ -66,9 +67,9 @@ TEST(TableChecks, NameTheFirstDamagedRecord)
          monthNumbering, 51},
     };
     for (const auto& c : cases) {
-        std::vector<std::string_view> table(MonthStartTable.begin(), MonthStartTable.end());
-        table[static_cast<std::size_t>(c.year - firstTableYear)] = c.record;
-        EXPECT_EQ(c.validator(Table{table}), c.expectedIndex) << "line " << c.line;
+        std::vector<std::string_view> table(ListingMonthStartTable.begin(), ListingMonthStartTable.end());
+        table[static_cast<std::size_t>(c.year - ListingFirstYear)] = c.record;
+        EXPECT_EQ(c.validator(Table{table, ListingFirstYear}), c.expectedIndex) << "line " << c.line;
     }
 }
 
@@ -77,19 +78,19 @@ TEST(TableChecks, NameTheFirstDamagedRecord)
 TEST(TableChecks, AdmitALeapMonthAtAYearsEndOnlyWhenAllowed)
 {
     constexpr auto leapEnds = YearEndMonths::ordinaryOrLeap;
-    const Table extended{ExtendedMonthStartTable};
-    EXPECT_EQ(firstRecordWithBadYearEnds(extended), 2033 - firstTableYear);
-    EXPECT_EQ(firstRecordWithBadMonthNumbering(extended), 2033 - firstTableYear);
+    const Table extended{ExtendedMonthStartTable, ExtendedFirstYear};
+    EXPECT_EQ(firstRecordWithBadYearEnds(extended), 2033 - ExtendedFirstYear);
+    EXPECT_EQ(firstRecordWithBadMonthNumbering(extended), 2033 - ExtendedFirstYear);
 
     std::vector<std::string_view> damaged(ExtendedMonthStartTable.begin(), ExtendedMonthStartTable.end());
     // 2034 begins with month 1 after the leap month 11 of 2033.
-    damaged[2034 - firstTableYear] =
+    damaged[2034 - ExtendedFirstYear] =
         "2034,01/20,02/19,03/20,04/19,05/18,06/16,07/16,08/14,09/13,10/12,11/11,12/11,00/00";
-    EXPECT_EQ(firstRecordWithBadMonthNumbering(Table{damaged}, leapEnds), 2034 - firstTableYear);
+    EXPECT_EQ(firstRecordWithBadMonthNumbering(Table{damaged, ExtendedFirstYear}, leapEnds), 2034 - ExtendedFirstYear);
     // 2033 ends with a leap month 10.
-    damaged[2033 - firstTableYear] =
+    damaged[2033 - ExtendedFirstYear] =
         "2033,01:01,01/31,03/01,03/31,04/29,05/28,06/27,07/26,08/25,09/23,10/23,11-22,12-22";
-    EXPECT_EQ(firstRecordWithBadSeparators(Table{damaged}), 2033 - firstTableYear);
+    EXPECT_EQ(firstRecordWithBadSeparators(Table{damaged, ExtendedFirstYear}), 2033 - ExtendedFirstYear);
 }
 
 }  // namespace

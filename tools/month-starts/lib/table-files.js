@@ -7,8 +7,8 @@ const path = require('path');
 
 const TOOL = path.join(__dirname, '..');
 const ROOT = path.join(TOOL, '..', '..');
-const LISTING = path.join(ROOT, 'rokuyo', 'tables', 'listing_1900_2020.hpp');
-const COMMITTED_TABLE = path.join(ROOT, 'rokuyo', 'tables', 'extended_1900_2100.hpp');
+const LISTING = path.join(ROOT, 'rokuyo', 'tables', 'listing.hpp');
+const COMMITTED_TABLE = path.join(ROOT, 'rokuyo', 'tables', 'extended.hpp');
 const README = path.join(TOOL, 'README.md');
 
 // The quoted records of a table header, in order.

@@ -1,12 +1,20 @@
 #pragma once
-// Two decimal digits with a leading zero, from a table built by the
-// compiler, for the date and answer texts.
+// Decimal digits of the date and answer texts, read and written the one
+// way for the library, the plug-in and the table checks.
 
 #include <array>
 #include <cstring>
 
-namespace text {
+namespace support {
 
+// The value of a decimal digit, or 10 or more for any other byte.
+constexpr unsigned decimalDigitValue(char c)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+}
+
+// Two decimal digits with a leading zero for each value from 0 to 99,
+// built by the compiler.
 inline constexpr std::array<std::array<char, 2>, 100> twoDigitTable = [] {
     std::array<std::array<char, 2>, 100> table{};
     for (unsigned value = 0; value < table.size(); ++value)
@@ -17,4 +25,4 @@ inline constexpr std::array<std::array<char, 2>, 100> twoDigitTable = [] {
 // Writes `value` ([0, 99]) as two digits at `out`.
 inline void writeTwoDigits(char* out, unsigned value) { std::memcpy(out, twoDigitTable[value].data(), 2); }
 
-}  // namespace text
+}  // namespace support
