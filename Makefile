@@ -27,7 +27,7 @@ endif
 MAIN_TARGETS := standin_host Kelmora Plosvik
 
 .PHONY: all deps node-deps build dist run test package bench tables clean \
-        $(addprefix build-,$(BUILDS)) main-job-$(WINDOWS_BUILD)
+        $(addprefix build-,$(BUILDS)) host-and-dlls
 
 all: build
 
@@ -59,12 +59,12 @@ $(addprefix build-,$(BUILDS)): build-%: build/%/CMakeCache.txt
 
 build: $(addprefix build-,$(BUILDS))
 
-main-job-$(WINDOWS_BUILD): build/$(WINDOWS_BUILD)/CMakeCache.txt
+host-and-dlls: build/$(WINDOWS_BUILD)/CMakeCache.txt
 	@$(STEP) $(LOGS)/build-$(WINDOWS_BUILD).log "Building the DLLs and the stand-in host ($(WINDOWS_BUILD))" \
 	   cmake --build --preset $(WINDOWS_BUILD) -j $(JOBS) --target $(MAIN_TARGETS)
 
 # The DLLs (and the stand-in host) into dist/, or dist/extended/.
-dist: main-job-$(WINDOWS_BUILD)
+dist: host-and-dlls
 	@mkdir -p $(DIST)
 	@cp build/$(WINDOWS_BUILD)/bin/Kelmora.dll build/$(WINDOWS_BUILD)/bin/Plosvik.dll \
 	    build/$(WINDOWS_BUILD)/bin/standin-host.exe $(DIST)/
@@ -75,10 +75,19 @@ WINEPREFIX_MADE := build/wineprefix/system.reg
 $(WINEPREFIX_MADE): | deps
 	@$(STEP) $(LOGS)/wineprefix.log "Preparing the Wine prefix" $(WINE) wineboot --init
 
+# Ends with a word on the extended build when today lies after the years
+# of the default one.
+LISTING_LAST_YEAR := $(shell sed -n 's/^inline constexpr std::int32_t ListingLastYear = \([0-9]*\);$$/\1/p' \
+                       rokuyo/tables/listing.hpp)
 run: dist $(WINEPREFIX_MADE)
 	@$(WINE) $(DIST)/standin-host.exe $(YEAR) $(MONTH)
+	@if [ $(TABLE) = listing ] && [ "$$(date +%Y)" -gt $(LISTING_LAST_YEAR) ]; then \
+	   echo "Today lies after $(LISTING_LAST_YEAR), the last year of this build: make run TABLE=extended shows the current month."; fi
 
-# One CTest run over every build, ending with its summary.
+# One CTest run over every build, ending with its summary: a CTest file of
+# our own that names the four build trees, so that `ctest -j` spreads the
+# tests of all of them over the cores at once (four runs would each wait
+# for their slowest test) and prints one summary line.
 test: build node-deps $(WINEPREFIX_MADE)
 	@printf 'subdirs("%s")\n' $(BUILDS) > build/CTestTestfile.cmake
 	cd build && ctest --output-on-failure -j $(JOBS)

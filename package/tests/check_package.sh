@@ -2,7 +2,8 @@
 # Unpacks a release archive and checks it: one folder named after the
 # package holding exactly the two DLLs, README.txt and SHA256SUMS; the DLLs
 # the same bytes as the build's; SHA256SUMS naming every other file, each
-# with its sum; the README naming the variant's years.
+# with its sum; the README naming the variant's years, in the form that
+# Notepad reads (check_readme_text.py).
 #   check_package.sh ARCHIVE PACKAGE_NAME KELMORA_DLL PLOSVIK_DLL FIRST_YEAR LAST_YEAR
 set -eu
 archive=$1 name=$2 kelmora=$3 plosvik=$4 first_year=$5 last_year=$6
@@ -26,4 +27,6 @@ listed=$(cut -c67- "$work/$name/SHA256SUMS" | tr '\n' ' ')
 
 grep -q "$first_year-01-01 .* $last_year-12-31" "$work/$name/README.txt" ||
   fail "README.txt does not name the years $first_year to $last_year"
+/usr/bin/python3 -B "$(dirname "$0")/check_readme_text.py" "$work/$name/README.txt" >/dev/null ||
+  fail "$(/usr/bin/python3 -B "$(dirname "$0")/check_readme_text.py" "$work/$name/README.txt")"
 echo "$archive: $name/ with both DLLs of the build, README.txt and SHA256SUMS, sums right"
