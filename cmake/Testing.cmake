@@ -1,9 +1,13 @@
 # GoogleTest for both builds: the installed one natively, and built from the
 # sources that Debian ships (package googletest) for Windows.
 if(CMAKE_CROSSCOMPILING)
+  set(ROKUYO_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, built for Windows")
+  if(NOT EXISTS ${ROKUYO_GOOGLETEST_SOURCES}/CMakeLists.txt)
+    message(FATAL_ERROR "No GoogleTest sources in ${ROKUYO_GOOGLETEST_SOURCES} (Debian's package googletest)")
+  endif()
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  add_subdirectory(${ROKUYO_GOOGLETEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 else()
   find_package(GTest REQUIRED)
 endif()

@@ -15,7 +15,7 @@ namespace rokuyo {
 inline constexpr std::int32_t ExtendedFirstYear = 1900;
 inline constexpr std::int32_t ExtendedLastYear = 2100;
 
-inline constexpr std::array<std::string_view, ExtendedLastYear - ExtendedFirstYear + 1> ExtendedMonthStartTable{
+inline constexpr auto ExtendedMonthStartTable = std::to_array<std::string_view>({
     "1900,01:01,01/31,03/01,03/31,04/29,05/28,06/27,07/26,08/25,09-24,10/23,11/22,12/22",
     "1901,01:20,02/19,03/20,04/19,05/18,06/16,07/16,08/14,09/13,10/12,11/11,12/11,00/00",
     "1902,01:10,02/08,03/10,04/08,05/08,06/06,07/05,08/04,09/02,10/02,10/31,11/30,12/30",
@@ -217,7 +217,7 @@ inline constexpr std::array<std::string_view, ExtendedLastYear - ExtendedFirstYe
     "2098,01:02,02/01,03/03,04/02,05/01,05/31,06/29,07/28,08/27,09/25,10/24,11/23,12/23",
     "2099,01/21,02/20,03/22,04-21,05/20,06/19,07/18,08/16,09/15,10/14,11/12,12/12,00/00",
     "2100,01:10,02/09,03/11,04/10,05/09,06/08,07/07,08/06,09/04,10/04,11/02,12/01,12/31",
-};
+});
 static_assert(recordsSpanTheYears(ExtendedMonthStartTable, ExtendedFirstYear, ExtendedLastYear),
               "ExtendedFirstYear and ExtendedLastYear are the years of the first and the last record");
 

@@ -15,7 +15,7 @@ namespace rokuyo {
 inline constexpr std::int32_t ListingFirstYear = 1900;
 inline constexpr std::int32_t ListingLastYear = 2020;
 
-inline constexpr std::array<std::string_view, ListingLastYear - ListingFirstYear + 1> ListingMonthStartTable{
+inline constexpr auto ListingMonthStartTable = std::to_array<std::string_view>({
     "1900,01:01,01/31,03/01,03/31,04/29,05/28,06/27,07/26,08/25,09-24,10/23,11/22,12/22",
     "1901,01:20,02/19,03/20,04/19,05/18,06/16,07/16,08/14,09/13,10/12,11/11,12/11,00/00",
     "1902,01:10,02/08,03/10,04/08,05/08,06/06,07/05,08/04,09/02,10/02,10/31,11/30,12/30",
@@ -137,7 +137,7 @@ inline constexpr std::array<std::string_view, ListingLastYear - ListingFirstYear
     "2018,01:17,02/16,03/17,04/16,05/15,06/14,07/13,08/11,09/10,10/09,11/08,12/07,00/00",
     "2019,01:06,02/05,03/07,04/05,05/05,06/03,07/03,08/01,08/30,09/29,10/28,11/27,12/26",
     "2020,01/25,02/24,03/24,04/23,05-23,06/21,07/21,08/19,09/17,10/17,11/15,12/15,00/00",
-};
+});
 static_assert(recordsSpanTheYears(ListingMonthStartTable, ListingFirstYear, ListingLastYear),
               "ListingFirstYear and ListingLastYear are the years of the first and the last record");
 

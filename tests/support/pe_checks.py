@@ -31,6 +31,12 @@ class Checker:
         self.expect_equal(self.pe.FILE_HEADER.Machine, pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"], "machine")
         self.expect(self.pe.OPTIONAL_HEADER.Magic == 0x10B, "not PE32")
         self.expect(self.pe.is_dll(), "not a DLL")
+        # The Windows version that the headers ask for, as the README states it.
+        header = self.pe.OPTIONAL_HEADER
+        self.expect_equal((header.MajorOperatingSystemVersion, header.MinorOperatingSystemVersion), (4, 0),
+                          "Windows version asked for")
+        self.expect_equal((header.MajorSubsystemVersion, header.MinorSubsystemVersion), (4, 0),
+                          "subsystem version asked for")
 
     def check_exports(self, module_name, ordinals):
         """ordinals: {name: ordinal}, the complete set of exports."""
