@@ -58,7 +58,7 @@ function parseArguments(argv) {
     const option = argv[i];
     const value = argv[i + 1];
     const name = option.startsWith('--') ? option.slice(2) : '';
-    if (!(name in OUTPUTS) || value === undefined || name in outputs) throw new Error(USAGE);
+    if (!Object.hasOwn(OUTPUTS, name) || value === undefined || Object.hasOwn(outputs, name)) throw new Error(USAGE);
     outputs[name] = value;
   }
   return Object.keys(outputs).length === 0 ? DEFAULT_OUTPUTS : outputs;

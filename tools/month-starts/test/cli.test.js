@@ -189,6 +189,28 @@ test('the package notes\' lines', async (t) => {
   });
 });
 
+test('the README\'s paragraph says which kinds of event lie near a midnight', async (t) => {
+  const event = (kind) => ({
+    kind, event: { day: dayFromGregorian(2060, 5, 1), jd: dayFromGregorian(2060, 5, 1) - 0.5 - 9 / 24 + 10 / 86400 },
+    offset: 10, margin: 120, otherOffset: 12, otherDay: dayFromGregorian(2060, 5, 1), changes: [],
+  });
+  const cases = [
+    { what: 'none', deciding: [], ends: 'No event is that close.', rows: 0 },
+    { what: 'new moons only', deciding: [event('new moon')], ends: 'these new moons are (times from the nearest JST midnight):', rows: 1 },
+    { what: 'a principal term among them', deciding: [event('new moon'), event('principal term 90°')], ends: 'These events are (times from the nearest JST midnight):', rows: 2 },
+  ];
+  for (const c of cases) {
+    await t.test(c.what, () => {
+      const block = notes.readmeBlock({ uncertain: { deciding: c.deciding } });
+      const [paragraph, table = ''] = block.trimEnd().split('\n\n');
+      assert.ok(paragraph.startsWith('**Uncertain months.** '));
+      assert.ok(paragraph.replace(/\n/g, ' ').endsWith(c.ends), paragraph);
+      assert.ok(paragraph.split('\n').every((line) => line.length <= 76), paragraph);
+      assert.equal(table.split('\n').filter((line) => /^\| 2060-05-01 \|/.test(line)).length, c.rows);
+    });
+  }
+});
+
 test('a block is rewritten between its markers and nowhere else', async (t) => {
   const { BLOCK_START: start, BLOCK_END: end } = notes;
   await t.test('the text around the block is kept', () => {
@@ -210,7 +232,7 @@ test('a block is rewritten between its markers and nowhere else', async (t) => {
 });
 
 test('wrong arguments are refused with the usage', async (t) => {
-  for (const args of [['--table'], ['--tables', 'x'], ['--days', 'x', '--days', 'y']]) {
+  for (const args of [['--table'], ['--tables', 'x'], ['--toString', 'x'], ['--days', 'x', '--days', 'y']]) {
     await t.test(args.join(' '), () => {
       const bad = spawnSync(process.execPath, [SCRIPT, ...args], { encoding: 'utf8' });
       assert.equal(bad.status, 2);
