@@ -1,44 +1,88 @@
 #!/usr/bin/env node
 'use strict';
-// Generates the lunar month-start table of 1900 to 2100 from the ephemeris.
+// Generates the lunar month-start table of the extended build from the
+// ephemeris, and what users read about the months that rest on a prediction.
 //
 //   node tools/month-starts/generate.js [--table FILE] [--days FILE] [--report FILE]
+//                                       [--readme FILE] [--note-en FILE] [--note-ja FILE]
 //
-// --table FILE   the C++ header of the records
-// --days FILE    the calendar day by day, "YYYY/MM/DD month day leap"
-// --report FILE  Delta T, the cross-check and the uncertain dates, in Markdown
-// FILE may be "-" for standard output. Without options the header goes to
-// rokuyo/tables/extended_1900_2100.hpp and the report to standard output.
+// --table FILE    the C++ header of the records and the predicted month starts
+// --days FILE     the calendar day by day, "YYYY/MM/DD month day leap"
+// --report FILE   Delta T, the cross-check and the uncertain dates, in Markdown
+// --readme FILE, --note-en FILE, --note-ja FILE
+//                 rewrite the predicted months between the marker lines of
+//                 FILE: the project's README and the package's notes
+// FILE may be "-" for standard output (for the last three: the block alone).
+// Without options: the header rokuyo/tables/extended.hpp, the blocks of
+// README.md and package/extended-note-{en,ja}.txt, and the report to
+// standard output; with options only what they name.
 // Exits with 1, writing nothing, when the two ephemerides disagree on a
 // month start or leap month that the uncertainty list does not account for,
-// or when a year cannot be written as a record.
+// when an uncertain event after the listing's years does more than move a
+// month start, when a year cannot be written as a record, or when a file to
+// rewrite lacks its markers.
 
 const fs = require('fs');
 const path = require('path');
 
-let generator;
+// Without the ephemeris libraries there is one thing to say: how to install them.
 try {
-  generator = require('./lib/generator');
+  require('./lib/deps');
 } catch (error) {
   console.error(`month-starts: ${error.message}`);
   process.exit(1);
 }
 
-const { COMMITTED_TABLE } = require('./lib/table-files');
-const USAGE = 'usage: node generate.js [--table FILE] [--days FILE] [--report FILE]';
+const generator = require('./lib/generator');
+const { header } = require('./lib/header');
+const { report } = require('./lib/report');
+const { readmeBlock, noteEnBlock, noteJaBlock, blockOf, replaceBlock } = require('./lib/user-notes');
+const { dayCalendar } = require('./lib/calendar');
+const { COMMITTED_TABLE, PROJECT_README, NOTE_EN, NOTE_JA, ROOT } = require('./lib/table-files');
+
+// Each output: a whole file, or a block rewritten inside an existing one.
+const OUTPUTS = {
+  table: { whole: header },
+  days: { whole: (result) => dayCalendar(result.months, generator.FIRST_DAY, generator.LAST_DAY) },
+  report: { whole: report },
+  readme: { block: readmeBlock },
+  'note-en': { block: noteEnBlock },
+  'note-ja': { block: noteJaBlock },
+};
+const DEFAULT_OUTPUTS = { table: COMMITTED_TABLE, readme: PROJECT_README, 'note-en': NOTE_EN, 'note-ja': NOTE_JA, report: '-' };
+const USAGE = `usage: node generate.js ${Object.keys(OUTPUTS).map((name) => `[--${name} FILE]`).join(' ')}`;
 
 function parseArguments(argv) {
   const outputs = {};
   for (let i = 0; i < argv.length; i += 2) {
     const option = argv[i];
     const value = argv[i + 1];
-    if (!['--table', '--days', '--report'].includes(option) || value === undefined || option.slice(2) in outputs) {
-      throw new Error(USAGE);
-    }
-    outputs[option.slice(2)] = value;
+    const name = option.startsWith('--') ? option.slice(2) : '';
+    if (!Object.hasOwn(OUTPUTS, name) || value === undefined || Object.hasOwn(outputs, name)) throw new Error(USAGE);
+    outputs[name] = value;
   }
-  if (Object.keys(outputs).length === 0) return { table: COMMITTED_TABLE, report: '-' };
-  return outputs;
+  return Object.keys(outputs).length === 0 ? DEFAULT_OUTPUTS : outputs;
+}
+
+// The outputs to write, each with the text of the file it rewrites a block
+// in, read now: a file without its markers fails the run before the
+// generation, and so before anything is written.
+function prepareOutputs(outputs) {
+  return Object.entries(outputs).map(([name, file]) => {
+    const output = { file, ...OUTPUTS[name] };
+    if (output.block && file !== '-') {
+      output.shownName = file.startsWith(ROOT + path.sep) ? path.relative(ROOT, file) : file;
+      output.current = fs.readFileSync(file, 'utf8');
+      blockOf(output.current, output.shownName);
+    }
+    return output;
+  });
+}
+
+function outputText(output, result) {
+  if (output.whole) return output.whole(result);
+  const block = output.block(result);
+  return output.current === undefined ? block : replaceBlock(output.current, block, output.shownName);
 }
 
 function write(file, text) {
@@ -60,21 +104,21 @@ function main() {
   }
   const started = process.hrtime.bigint();
   const cpuStarted = process.cpuUsage();
-  let result;
+  let texts;
   try {
-    result = generator.generate();
+    const prepared = prepareOutputs(outputs);
+    const result = generator.generate();
+    const failures = generator.failures(result);
+    if (failures.length > 0) {
+      for (const failure of failures) console.error(`month-starts: ${failure}`);
+      return 1;
+    }
+    texts = prepared.map((output) => ({ file: output.file, text: outputText(output, result) }));
   } catch (error) {
     console.error(`month-starts: ${error.message}`);
     return 1;
   }
-  const failures = generator.failures(result);
-  if (failures.length > 0) {
-    for (const failure of failures) console.error(`month-starts: ${failure}`);
-    return 1;
-  }
-  if (outputs.table) write(outputs.table, generator.header(result.records));
-  if (outputs.days) write(outputs.days, generator.days(result));
-  if (outputs.report) write(outputs.report, generator.report(result));
+  for (const { file, text } of texts) write(file, text);
   const wall = Number(process.hrtime.bigint() - started) / 1e9;
   const cpu = process.cpuUsage(cpuStarted);
   console.error(`month-starts: generated in ${wall.toFixed(1)} s (CPU ${((cpu.user + cpu.system) / 1e6).toFixed(1)} s)`);

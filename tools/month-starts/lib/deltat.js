@@ -7,9 +7,10 @@
 // itself stops using them (early 2023); after that a prediction: the last
 // observed value plus the growth of the Espenak & Meeus (2006) expression
 // that astronomy-engine uses as its default (DeltaT_EspenakMeeus), so that
-// the curve is continuous where the observations end. By 2100 the prediction
-// is about 190 s; it could be off by a minute or more, which the margins of
-// the uncertainty list allow for.
+// the curve is continuous where the observations end. By the table's last
+// year the prediction has grown to a few minutes (the report gives its
+// value); it could be off by a minute or more, which the margins of the
+// uncertainty list allow for.
 //
 // The cross-check uses astronomia's deltaT unchanged: the same observations,
 // then the USNO prediction to 2032 and the Espenak & Meeus polynomials.

@@ -1,19 +1,23 @@
 'use strict';
 // The whole generation: events from both ephemerides, the calendar, the
-// records, the uncertainty list, the cross-check, and the texts written.
+// records, the uncertainty list, the predicted month starts and the
+// cross-check. The texts written from them are in header.js, report.js and
+// user-notes.js.
 
 const events = require('./events');
-const { buildMonths, monthLabel, dayCalendar } = require('./calendar');
+const { buildMonths, monthLabel } = require('./calendar');
 const { encodeRecords } = require('./records');
 const time = require('./time');
-const deltat = require('./deltat');
+const { LISTING, statedYears } = require('./table-files');
 
+// The years of the extended table, written into its header.
 const FIRST_YEAR = 1900;
 const LAST_YEAR = 2100;
 const FIRST_DAY = time.dayFromGregorian(FIRST_YEAR, 1, 1);
 const LAST_DAY = time.dayFromGregorian(LAST_YEAR, 12, 31);
-// Events are searched from before month 11 of 1898 to after month 11 of
-// 2101, so that every day of the range lies between two months 11.
+// Events are searched from October two years before the first year to March
+// two years after the last, so that every day of the range lies between two
+// months 11.
 const SEARCH_FROM_JD = time.dayFromGregorian(FIRST_YEAR - 2, 10, 1) - 0.5;
 const SEARCH_TO_JD = time.dayFromGregorian(LAST_YEAR + 2, 3, 1) - 0.5;
 
@@ -38,6 +42,7 @@ function computeEvents(ephemeris) {
 }
 
 const inRange = (m) => m.start <= LAST_DAY && m.end > FIRST_DAY;
+const inTable = (day) => day >= FIRST_DAY && day <= LAST_DAY;
 
 // The months of two calendars over the same lunations that differ, with what differs.
 function monthDifferences(before, after) {
@@ -98,7 +103,7 @@ function uncertainEvents(primary, months, secondary) {
       affectedK: new Set(changes.map((ch) => ch.before.k)),
     };
     if (changes.length > 0) deciding.push(entry);
-    else if (c.kind !== 'new moon' && c.event.day >= FIRST_DAY && c.event.day <= LAST_DAY) harmless.push(entry);
+    else if (c.kind !== 'new moon' && inTable(c.event.day)) harmless.push(entry);
   }
   const byTime = (a, b) => a.event.jd - b.event.jd;
   return { deciding: deciding.sort(byTime), harmless: harmless.sort(byTime) };
@@ -124,12 +129,40 @@ function disagreements(months, otherMonths, uncertain) {
   return result;
 }
 
+// The month starts of the years after `afterYear` that rest on a
+// prediction: the deciding events of those years, each a new moon that only
+// moves its own month's first day to the other date within the table. The
+// table header lists nothing else, so any other deciding event of those
+// years (a principal term that renumbers months, a new moon that renumbers
+// or moves a start across the table's ends) is returned as inexpressible.
+function predictedMonthStarts(deciding, afterYear) {
+  const starts = [];
+  const inexpressible = [];
+  for (const u of deciding) {
+    if (time.gregorianFromDay(u.event.day).year <= afterYear) continue;
+    const moved = u.changes.filter((c) => c.before.start !== c.after.start);
+    const renumbers = u.changes.some((c) => c.before.month !== c.after.month || c.before.leap !== c.after.leap);
+    const own = moved.length === 1 && moved[0].before.k === u.event.k ? moved[0] : null;
+    if (u.kind === 'new moon' && !renumbers && own && inTable(own.before.start) && inTable(own.after.start)) {
+      starts.push({ month: own.before, tableDay: own.before.start, otherDay: own.after.start });
+    } else {
+      inexpressible.push(u);
+    }
+  }
+  return { starts, inexpressible };
+}
+
 // What makes a generation fail: a disagreement of the two ephemerides that
-// no uncertain event accounts for.
+// no uncertain event accounts for, and an uncertain event that the header's
+// predicted month starts cannot express.
 function failures(result) {
-  return result.disagreeing.filter((x) => !x.listed).map((x) =>
+  const unaccounted = result.disagreeing.filter((x) => !x.listed).map((x) =>
     `the ephemerides disagree on the ${x.what} of ${monthLabel(x.month)} from ${time.isoDate(x.month.start)} ` +
     `(astronomia: ${monthLabel(x.other)} from ${time.isoDate(x.other.start)}), and no event in the uncertainty list accounts for it`);
+  const inexpressible = result.inexpressible.map((u) =>
+    `the ${u.kind} of ${time.isoDate(u.event.day)} lies within the margin of a midnight and would change more than ` +
+    `its month's first day (${describeChanges(u.changes)}); the table header can list only predicted month starts`);
+  return [...unaccounted, ...inexpressible];
 }
 
 function maxDifferenceSeconds(a, b) {
@@ -141,7 +174,9 @@ function maxDifferenceSeconds(a, b) {
   return max;
 }
 
-function generate({ primaryEphemeris, secondaryEphemeris } = {}) {
+// listingLastYear: the last year of the hand-written listing; the month
+// starts after it are the ones that users are told may be predictions.
+function generate({ primaryEphemeris, secondaryEphemeris, listingLastYear = statedYears(LISTING, 'Listing').last } = {}) {
   const primaryEph = primaryEphemeris || require('./engine');
   const secondaryEph = secondaryEphemeris || require('./astronomia');
   const primary = computeEvents(primaryEph);
@@ -154,6 +189,7 @@ function generate({ primaryEphemeris, secondaryEphemeris } = {}) {
   const otherMonths = buildMonths(secondary.newMoons, secondary.terms);
   const uncertain = uncertainEvents(primary, months, secondary);
   const disagreeing = disagreements(months, otherMonths, uncertain.deciding);
+  const predicted = predictedMonthStarts(uncertain.deciding, listingLastYear);
   return {
     primary,
     secondary,
@@ -161,106 +197,13 @@ function generate({ primaryEphemeris, secondaryEphemeris } = {}) {
     otherMonths,
     uncertain,
     disagreeing,
+    listingLastYear,
+    predicted: predicted.starts,
+    inexpressible: predicted.inexpressible,
     records: encodeRecords(months, FIRST_YEAR, LAST_YEAR),
     newMoonDifference: maxDifferenceSeconds(primary.newMoons, secondary.newMoons),
     termDifference: maxDifferenceSeconds(primary.terms, secondary.terms),
   };
-}
-
-function days(result) {
-  return dayCalendar(result.months, FIRST_DAY, LAST_DAY);
-}
-
-function header(records) {
-  return [
-    '#pragma once',
-    '// Generated by tools/month-starts/generate.js from the ephemeris; do not edit by hand.',
-    '// The lunar month starts of 1900 to 2100, one record of 82 characters a year:',
-    '// the year and thirteen entries "MM?DD", ? being ":" for month 12 of the previous',
-    '// lunar year, "-" for a leap month, "/" for the next month; "00/00" fills a 13th.',
-    '',
-    '#include <array>',
-    '#include <string_view>',
-    '',
-    'namespace rokuyo {',
-    '',
-    `inline constexpr std::array<std::string_view, ${records.length}> ExtendedMonthStartTable{`,
-    ...records.map((r) => `    "${r}",`),
-    '};',
-    '',
-    '}  // namespace rokuyo',
-    '',
-  ].join('\n');
-}
-
-const seconds = (s) => `${s >= 0 ? '+' : '−'}${Math.abs(s).toFixed(1)} s`;
-
-function report(result) {
-  const d = deltat.description;
-  const lines = [];
-  const predictedEnd = deltat.generatorDeltaT(time.dayFromGregorian(LAST_YEAR, 12, 31));
-  lines.push(`### Month starts ${FIRST_YEAR}–${LAST_YEAR}: ephemeris, Delta T, uncertain dates`);
-  lines.push('');
-  lines.push('Written by `node tools/month-starts/generate.js --report FILE`.');
-  lines.push('');
-  lines.push('**Ephemeris.** A new moon is the instant when the Moon and the Sun have the same apparent');
-  lines.push('geocentric ecliptic longitude of date; a principal term, when the Sun\'s apparent longitude');
-  lines.push('reaches a multiple of 30°. Both from astronomy-engine: `SunPosition` for the Sun (VSOP87 Earth');
-  lines.push('backdated by the light time, which is light time and aberration together; true equator, equinox');
-  lines.push('and ecliptic of date) and `EclipticGeoMoon`, evaluated at the time minus the light time, for the');
-  lines.push('Moon (true ecliptic and equinox of date). Not `MoonPhase`/`SearchMoonPhase`: they measure the Moon');
-  lines.push('from a Sun without aberration, which puts new moons 30–45 s late. Dates are civil dates in JST');
-  lines.push('(UT + 9 h).');
-  lines.push('');
-  lines.push('**Delta T.** Observed values as shipped with astronomia (USNO yearly values, IERS monthly values');
-  lines.push(`from 1973) up to ${d.observedUntilYear.toFixed(2)}, when Delta T was ${d.observedLastValue.toFixed(1)} s; after that a prediction: that value`);
-  lines.push('plus the growth since then of the Espenak & Meeus (2006) expression (astronomy-engine\'s');
-  lines.push(`\`DeltaT_EspenakMeeus\`), ${predictedEnd.toFixed(0)} s at the end of ${LAST_YEAR}.`);
-  lines.push('');
-  lines.push('**Cross-check.** The same calendar from astronomia: the full VSOP87B Earth with FK5, IAU 1980');
-  lines.push('nutation and aberration for the Sun; ELP/MPP02 (fitted to DE405) precessed to the date, with');
-  lines.push('nutation and light time, for the Moon; astronomia\'s own Delta T (the same observations, then the');
-  lines.push('USNO prediction to 2032 and the Espenak & Meeus polynomials). Over the range the two differ by at');
-  lines.push(`most ${result.newMoonDifference.toFixed(1)} s on a new moon and ${result.termDifference.toFixed(1)} s on a principal term (astronomy-engine shortens the`);
-  lines.push('VSOP87 Earth series, about 2" in the Sun\'s longitude).');
-  lines.push('');
-  if (result.disagreeing.length === 0) {
-    lines.push('Month starts and leap months on which the two disagree: none.');
-  } else {
-    lines.push('Month starts and leap months on which the two disagree:');
-    lines.push('');
-    lines.push('| what | astronomy-engine | astronomia | in the uncertainty list |');
-    lines.push('| --- | --- | --- | --- |');
-    for (const x of result.disagreeing) {
-      lines.push(`| ${x.what} | ${monthLabel(x.month)} from ${time.isoDate(x.month.start)} | ${monthLabel(x.other)} from ${time.isoDate(x.other.start)} | ${x.listed ? 'yes' : 'NO'} |`);
-    }
-  }
-  lines.push('');
-  lines.push(`**Uncertain dates.** An event within ${MARGIN_BASE_SECONDS} s + ${MARGIN_GROWTH} s × (years after ${MARGIN_FROM_YEAR})² of a JST midnight`);
-  lines.push(`(${MARGIN_BASE_SECONDS} s up to ${MARGIN_FROM_YEAR}, ${marginSeconds(time.dayFromGregorian(2100, 12, 31)).toFixed(0)} s at the end of 2100) could fall on the other date; these`);
-  lines.push('are the new moons, and the principal terms among them that decide a month number or a leap month,');
-  lines.push('that either ephemeris puts within the margin. Times are from the nearest JST midnight, + after it,');
-  lines.push('− before it; "would change" is the calendar with that one event on the other date.');
-  lines.push('');
-  const row = (u) => `| ${time.isoDate(u.event.day)} | ${u.kind} | ${time.jstClock(u.event.jd)} | ${seconds(u.offset)} | ${u.margin.toFixed(0)} s | ${seconds(u.otherOffset)}${u.otherDay !== u.event.day ? ` (${time.isoDate(u.otherDay)})` : ''} |`;
-  if (result.uncertain.deciding.length === 0) {
-    lines.push('None.');
-  } else {
-    lines.push('| JST date | event | JST time | from midnight | margin | astronomia | would change |');
-    lines.push('| --- | --- | --- | --- | --- | --- | --- |');
-    for (const u of result.uncertain.deciding) lines.push(`${row(u)} ${describeChanges(u.changes)} |`);
-  }
-  lines.push('');
-  if (result.uncertain.harmless.length > 0) {
-    lines.push('Principal terms as close to midnight that decide nothing (the month either way has or lacks a term');
-    lines.push('without changing any number):');
-    lines.push('');
-    lines.push('| JST date | event | JST time | from midnight | margin | astronomia |');
-    lines.push('| --- | --- | --- | --- | --- | --- |');
-    for (const u of result.uncertain.harmless) lines.push(row(u));
-    lines.push('');
-  }
-  return lines.join('\n');
 }
 
 module.exports = {
@@ -268,12 +211,14 @@ module.exports = {
   LAST_YEAR,
   FIRST_DAY,
   LAST_DAY,
+  MARGIN_BASE_SECONDS,
+  MARGIN_GROWTH,
+  MARGIN_FROM_YEAR,
   marginSeconds,
+  describeChanges,
   uncertainEvents,
   disagreements,
+  predictedMonthStarts,
   failures,
   generate,
-  days,
-  header,
-  report,
 };

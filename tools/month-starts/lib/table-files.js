@@ -1,6 +1,6 @@
 'use strict';
-// Where the tables and this tool live in the repository, and the records of
-// a table header read back from its text.
+// Where the tables, this tool and the users' texts live in the repository,
+// and what a table header states, read back from its text.
 
 const fs = require('fs');
 const path = require('path');
@@ -10,10 +10,26 @@ const ROOT = path.join(TOOL, '..', '..');
 const LISTING = path.join(ROOT, 'rokuyo', 'tables', 'listing.hpp');
 const COMMITTED_TABLE = path.join(ROOT, 'rokuyo', 'tables', 'extended.hpp');
 const README = path.join(TOOL, 'README.md');
+// The texts that show users the predicted months, each between markers.
+const PROJECT_README = path.join(ROOT, 'README.md');
+const NOTE_EN = path.join(ROOT, 'package', 'extended-note-en.txt');
+const NOTE_JA = path.join(ROOT, 'package', 'extended-note-ja.txt');
 
 // The quoted records of a table header, in order.
 function recordsOf(file) {
   return [...fs.readFileSync(file, 'utf8').matchAll(/^ {4}"(\d{4},[^"]*)",$/gm)].map((m) => m[1]);
 }
 
-module.exports = { TOOL, ROOT, LISTING, COMMITTED_TABLE, README, recordsOf };
+// The first and last year a table header states, `<prefix>FirstYear` and
+// `<prefix>LastYear` ("Listing", "Extended").
+function statedYears(file, prefix) {
+  const text = fs.readFileSync(file, 'utf8');
+  const year = (which) => {
+    const match = text.match(new RegExp(`^inline constexpr std::int32_t ${prefix}${which}Year = (\\d{4});$`, 'm'));
+    if (!match) throw new Error(`${path.relative(ROOT, file)} states no ${prefix}${which}Year`);
+    return Number(match[1]);
+  };
+  return { first: year('First'), last: year('Last') };
+}
+
+module.exports = { TOOL, ROOT, LISTING, COMMITTED_TABLE, README, PROJECT_README, NOTE_EN, NOTE_JA, recordsOf, statedYears };

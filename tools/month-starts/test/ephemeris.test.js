@@ -15,6 +15,7 @@ const astronomia = require('../lib/astronomia');
 const events = require('../lib/events');
 const deltat = require('../lib/deltat');
 const time = require('../lib/time');
+const { LAST_YEAR } = require('../lib/generator');
 
 const J2000 = 2451545.0;
 const arcsec = (degrees) => events.wrap(degrees) * 3600;
@@ -92,14 +93,15 @@ test('Delta T', async (t) => {
   await t.test('continues without a jump where the observations end', () => {
     assert.ok(Math.abs(deltat.generatorDeltaT(end + 1e-3) - deltat.generatorDeltaT(end - 1e-3)) < 0.01);
   });
-  await t.test('grows after it, to a few minutes by 2100', () => {
+  await t.test('grows after it through the table\'s last year, to a few minutes by 2100', () => {
     let previous = deltat.generatorDeltaT(end);
-    for (let year = 2024; year <= 2100; ++year) {
+    for (let year = Math.ceil(observedUntilYear); year <= LAST_YEAR; ++year) {
       const value = deltat.generatorDeltaT(time.jdFromDecimalYear(year));
       assert.ok(value > previous, `${year}: ${value}`);
       previous = value;
     }
-    assert.ok(previous > 150 && previous < 250);
+    const in2100 = deltat.generatorDeltaT(time.jdFromDecimalYear(2100));
+    assert.ok(in2100 > 150 && in2100 < 250, `${in2100} s`);
   });
   await t.test('is the one astronomy-engine uses', () => {
     for (const jd of [2415020.5, J2000, 2466000.5, 2488069.5]) {

@@ -1,0 +1,99 @@
+'use strict';
+// What users read about the months that rest on a prediction: the
+// paragraph and table of the project's README, and the lists of the
+// package's English and Japanese notes. Each is a block between two marker
+// lines of a committed file, rewritten in place; the rest of the file is
+// kept as it is.
+
+const time = require('./time');
+const { monthLabel } = require('./calendar');
+const { LAST_YEAR, LAST_DAY, MARGIN_BASE_SECONDS, MARGIN_GROWTH, MARGIN_FROM_YEAR, marginSeconds } = require('./generator');
+const { decidingTable } = require('./report');
+
+const BLOCK_START = '<!-- predicted months: written by make tables -->';
+const BLOCK_END = '<!-- end of predicted months -->';
+const README_WIDTH = 76;
+
+// Words filled into lines of at most `width` characters.
+function fill(text, width) {
+  const lines = [];
+  let line = '';
+  for (const word of text.split(' ')) {
+    if (line && line.length + 1 + word.length > width) {
+      lines.push(line);
+      line = word;
+    } else {
+      line = line ? `${line} ${word}` : word;
+    }
+  }
+  if (line) lines.push(line);
+  return lines;
+}
+
+function readmeBlock(result) {
+  const deciding = result.uncertain.deciding;
+  const terms = deciding.filter((u) => u.kind !== 'new moon');
+  let which;
+  if (deciding.length === 0) which = 'No event is that close.';
+  else if (terms.length === 0) which = 'No principal term that decides anything is that close; these new moons are (times from the nearest JST midnight):';
+  else which = 'These events are (times from the nearest JST midnight):';
+  const paragraph = '**Uncertain months.** Where a new moon, or a principal term that decides a month\'s number or its leap, ' +
+    `lies within ${MARGIN_BASE_SECONDS} s + ${MARGIN_GROWTH} s × (year − ${MARGIN_FROM_YEAR})² of a JST midnight ` +
+    `(${MARGIN_BASE_SECONDS} s up to ${MARGIN_FROM_YEAR}, ${(marginSeconds(LAST_DAY) / 60).toFixed(1)} min by ${LAST_YEAR}), ` +
+    `its date is a prediction that could move by a day. ${which}`;
+  const table = decidingTable(result);
+  return [...fill(paragraph, README_WIDTH), ...(table.length > 0 ? ['', ...table] : [])].join('\n') + '\n';
+}
+
+function noteEnBlock(result) {
+  if (result.predicted.length === 0) return '  none\n';
+  return result.predicted.map((p) =>
+    `  ${time.isoDate(p.tableDay)}  start of ${monthLabel(p.month)} (could be ${time.isoDate(p.otherDay)})\n`).join('');
+}
+
+const KANJI_DIGITS = ['', '一', '二', '三', '四', '五', '六', '七', '八', '九'];
+// A lunar month [1, 12] in kanji numerals: 一 … 九, 十, 十一, 十二.
+function kanjiMonth(month) {
+  return month < 10 ? KANJI_DIGITS[month] : `十${KANJI_DIGITS[month - 10]}`;
+}
+
+// "2051年十月", a leap month with 閏 before its number: "2060年閏五月".
+function japaneseMonthLabel(m) {
+  return `${m.lunarYear}年${m.leap ? '閏' : ''}${kanjiMonth(m.month)}月`;
+}
+
+function noteJaBlock(result) {
+  if (result.predicted.length === 0) return '  なし\n';
+  return result.predicted.map((p) =>
+    `  ${time.isoDate(p.tableDay)}  ${japaneseMonthLabel(p.month)}の始まり（${time.isoDate(p.otherDay)} になる可能性）\n`).join('');
+}
+
+// The lines of a text before, inside and after its block; `name` is the
+// file's name for the error when its markers are missing or out of order.
+function splitAtBlock(text, name) {
+  const lines = text.split('\n');
+  const starts = lines.flatMap((line, i) => (line === BLOCK_START ? [i] : []));
+  const ends = lines.flatMap((line, i) => (line === BLOCK_END ? [i] : []));
+  if (starts.length !== 1 || ends.length !== 1 || ends[0] < starts[0]) {
+    throw new Error(`${name} needs one line "${BLOCK_START}" and, after it, one line "${BLOCK_END}" around its predicted months`);
+  }
+  return {
+    before: lines.slice(0, starts[0] + 1).join('\n'),
+    block: lines.slice(starts[0] + 1, ends[0]).map((line) => `${line}\n`).join(''),
+    after: lines.slice(ends[0]).join('\n'),
+  };
+}
+
+function blockOf(text, name) {
+  return splitAtBlock(text, name).block;
+}
+
+// The text with its block replaced; `block` is whole lines, each ending in "\n".
+function replaceBlock(text, block, name) {
+  const { before, after } = splitAtBlock(text, name);
+  return `${before}\n${block}${after}`;
+}
+
+module.exports = {
+  BLOCK_START, BLOCK_END, readmeBlock, noteEnBlock, noteJaBlock, kanjiMonth, japaneseMonthLabel, blockOf, replaceBlock,
+};
