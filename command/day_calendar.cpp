@@ -1,0 +1,185 @@
+#include "day_calendar.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "command/release.hpp"
+#include "content_lines.hpp"
+#include "dates.hpp"
+#include "day_lines.hpp"
+#include "predicted_days.hpp"
+
+namespace command {
+
+namespace {
+
+using namespace std::chrono;
+
+// "YYYYMMDDTHHMMSSZ" of the release time, built by the compiler.
+constexpr auto releaseTimestamp = [] {
+    const sys_seconds time{seconds{release::timeInSeconds}};
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss<seconds> clock{time - day};
+    const auto two = [](char* at, unsigned value) {
+        at[0] = static_cast<char>('0' + value / 10);
+        at[1] = static_cast<char>('0' + value % 10);
+    };
+    std::array<char, 16> text{};
+    const auto year = static_cast<unsigned>(int{date.year()});
+    two(&text[0], year / 100);
+    two(&text[2], year % 100);
+    two(&text[4], unsigned{date.month()});
+    two(&text[6], unsigned{date.day()});
+    text[8] = 'T';
+    two(&text[9], static_cast<unsigned>(clock.hours().count()));
+    two(&text[11], static_cast<unsigned>(clock.minutes().count()));
+    two(&text[13], static_cast<unsigned>(clock.seconds().count()));
+    text[15] = 'Z';
+    return text;
+}();
+static_assert(release::timeInSeconds >= 0 && releaseTimestamp[0] != '0', "the release lies in a four-digit year");
+
+constexpr std::string_view timestampText{releaseTimestamp.data(), releaseTimestamp.size()};
+
+// The project's name in lower case, for the UIDs: "rokuyo".
+std::string lowerCaseProjectName()
+{
+    std::string name = release::projectName;
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+void appendMonthName(std::string& out, const rokuyo::LunarDate& month)
+{
+    out += month.leap ? "旧暦閏" : "旧暦";
+    appendNumber(out, month.month);
+    out += "月";
+}
+
+void appendEnglishLunarDate(std::string& out, const rokuyo::LunarDate& lunar)
+{
+    out += lunar.leap ? "leap lunar month " : "lunar month ";
+    appendNumber(out, lunar.month);
+    out += " day ";
+    appendNumber(out, lunar.day);
+}
+
+// The description's lines on a prediction, in Japanese and in English.
+void appendPredictionText(std::string& out, const PredictedDay& predicted)
+{
+    const LabelName& otherLabel = LabelNames[rokuyo::rokuyoLabelIndex(predicted.alternative)];
+    out += "\n予測: ";
+    appendMonthName(out, predicted.startingMonth);
+    out += "は ";
+    appendIsoDate(out, predicted.tableStart);
+    out += " に始まりますが、ΔT（地球の自転の遅れ）の別の予測では ";
+    appendIsoDate(out, predicted.otherStart);
+    out += " に始まり、この日は ";
+    out += otherLabel.kanji;
+    out += "（";
+    appendLunarDateText(out, predicted.alternative);
+    out += "）になります。\nPrediction: ";
+    out += predicted.startingMonth.leap ? "leap lunar month " : "lunar month ";
+    appendNumber(out, predicted.startingMonth.month);
+    out += " begins on ";
+    appendIsoDate(out, predicted.tableStart);
+    out += ", or on ";
+    appendIsoDate(out, predicted.otherStart);
+    out += " by another prediction of Delta T (the slowing of the Earth's rotation); this day would then be ";
+    out += otherLabel.kanji;
+    out += ' ';
+    out += otherLabel.romaji;
+    out += ", ";
+    appendEnglishLunarDate(out, predicted.alternative);
+    out += '.';
+}
+
+class CalendarWriter {
+public:
+    explicit CalendarWriter(std::string& calendar) : out(calendar), uidDomain(lowerCaseProjectName()) {}
+
+    void begin()
+    {
+        line("BEGIN:VCALENDAR");
+        line("VERSION:2.0");
+        scratch = "PRODID:-//";
+        scratch += release::projectName;
+        scratch += "//";
+        scratch += release::projectName;
+        scratch += ' ';
+        scratch += release::version;
+        scratch += "//JA";
+        line(scratch);
+        line("CALSCALE:GREGORIAN");
+        line("METHOD:PUBLISH");
+        line("X-WR-CALNAME:六曜");
+    }
+
+    void event(const DayLabel& day, const std::optional<PredictedDay>& predicted)
+    {
+        const std::array<char, 8> date = basicDateText(day.date);
+        const std::array<char, 8> nextDate = basicDateText(year_month_day{sys_days{day.date} + days{1}});
+        const std::string_view dateText{date.data(), date.size()};
+        line("BEGIN:VEVENT");
+        scratch = "UID:";
+        scratch += uidDomain;
+        scratch += '-';
+        scratch += dateText;
+        scratch += '@';
+        scratch += uidDomain;
+        line(scratch);
+        scratch = "DTSTAMP:";
+        scratch += timestampText;
+        line(scratch);
+        scratch = "DTSTART;VALUE=DATE:";
+        scratch += dateText;
+        line(scratch);
+        scratch = "DTEND;VALUE=DATE:";
+        scratch.append(nextDate.data(), nextDate.size());
+        line(scratch);
+        scratch = "SUMMARY:";
+        appendEscapedText(scratch, LabelNames[day.label].kanji);
+        line(scratch);
+        description.clear();
+        appendLunarDateText(description, day.lunar);
+        if (predicted) appendPredictionText(description, *predicted);
+        scratch = "DESCRIPTION:";
+        appendEscapedText(scratch, description);
+        line(scratch);
+        line("TRANSP:TRANSPARENT");
+        line("END:VEVENT");
+    }
+
+    void end() { line("END:VCALENDAR"); }
+
+private:
+    void line(std::string_view text) { appendContentLine(out, text); }
+
+    std::string& out;
+    std::string uidDomain;
+    std::string scratch;
+    std::string description;
+};
+
+}  // namespace
+
+std::string dayCalendar(sys_days first, sys_days last, const LabelSet& labels)
+{
+    const PredictedDays predictedDays = PredictedDays::ofThisBuild();
+    std::string calendar;
+    constexpr std::size_t bytesPerEvent = 260;  // a day without a prediction, folded
+    calendar.reserve(static_cast<std::size_t>((last - first).count() + 1) * bytesPerEvent);
+    CalendarWriter writer(calendar);
+    writer.begin();
+    for (sys_days day = first; day <= last; day += days{1}) {
+        const auto label = dayLabelOf(year_month_day{day});
+        if (!label || !labels[label->label]) continue;
+        writer.event(*label, predictedDays.find(day));
+    }
+    writer.end();
+    return calendar;
+}
+
+}  // namespace command

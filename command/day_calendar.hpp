@@ -1,0 +1,19 @@
+#pragma once
+// The iCalendar file (RFC 5545) of a range of days: one all-day event per
+// day, its summary the label, its description the lunar date and, where
+// the label rests on a prediction, what it would be otherwise.
+
+#include <chrono>
+#include <string>
+
+#include "label_names.hpp"
+
+namespace command {
+
+// Events whose UID depends on the date alone, and whose DTSTAMP is the
+// release's time: the same bytes from every run of one release, and a
+// newer release's events replace the older ones on import.
+// Only the days with one of `labels`; the range lies in the table's years.
+std::string dayCalendar(std::chrono::sys_days first, std::chrono::sys_days last, const LabelSet& labels);
+
+}  // namespace command

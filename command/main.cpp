@@ -1,0 +1,46 @@
+// rokuyo: the rokuyō of days for people and scripts, from the library's
+// table and resolution. The work is runCommand's; this writes what it
+// gives.
+
+#include <string>
+#include <vector>
+
+#include "platform.hpp"
+#include "run.hpp"
+
+namespace {
+
+int runAndWrite(const std::vector<std::string>& arguments)
+{
+    using namespace command;
+    Outcome outcome = runCommand(arguments, platform::localToday());
+    if (outcome.file) {
+        if (const auto problem = platform::replaceFile(outcome.file->path, outcome.file->bytes)) {
+            platform::writeStandardError("rokuyo: " + *problem + "\n");
+            return exitFailure;
+        }
+    }
+    if (!platform::writeStandardOutput(outcome.standardOutput)) {
+        platform::writeStandardError("rokuyo: cannot write to standard output\n");
+        return exitFailure;
+    }
+    platform::writeStandardError(outcome.standardError);
+    return outcome.status;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+// Arguments in UTF-16, whatever the ANSI code page.
+int wmain(int argc, wchar_t** argv)
+{
+    std::vector<std::string> arguments;
+    for (int at = 1; at < argc; ++at) arguments.push_back(command::platform::utf8FromWide(argv[at]));
+    return runAndWrite(arguments);
+}
+#else
+int main(int argc, char** argv)
+{
+    return runAndWrite(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

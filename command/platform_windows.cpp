@@ -1,0 +1,141 @@
+// The command's system side on Windows: arguments and file names in
+// UTF-16, text for a console as characters (WriteConsoleW), for a file or a
+// pipe as UTF-8 bytes.
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform.hpp"
+
+namespace command::platform {
+
+namespace {
+
+std::wstring wideFromUtf8(std::string_view text)
+{
+    if (text.empty()) return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+bool writeBytes(HANDLE handle, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        constexpr std::size_t chunk = 1 << 20;
+        DWORD written = 0;
+        const auto size = static_cast<DWORD>(bytes.size() < chunk ? bytes.size() : chunk);
+        if (!WriteFile(handle, bytes.data(), size, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// A console takes characters, in pieces that end between UTF-8 characters
+// (a console write of several megabytes is refused by some Windows).
+bool writeToConsole(HANDLE handle, std::string_view text)
+{
+    while (!text.empty()) {
+        std::size_t piece = text.size() < 16384 ? text.size() : 16384;
+        while (piece < text.size() && piece > 0 && isUtf8Continuation(text[piece])) --piece;
+        if (piece == 0) piece = text.size() < 16384 ? text.size() : 16384;
+        const std::wstring wide = wideFromUtf8(text.substr(0, piece));
+        std::size_t done = 0;
+        while (done < wide.size()) {
+            DWORD written = 0;
+            if (!WriteConsoleW(handle, wide.data() + done, static_cast<DWORD>(wide.size() - done), &written,
+                               nullptr) ||
+                written == 0)
+                return false;
+            done += written;
+        }
+        text.remove_prefix(piece);
+    }
+    return true;
+}
+
+bool writeText(DWORD which, std::string_view text)
+{
+    if (text.empty()) return true;
+    const HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) return writeToConsole(handle, text);
+    return writeBytes(handle, text);
+}
+
+// The system's text for an error code, in UTF-8, without its line end.
+std::string systemMessage(DWORD error)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::string message = length > 0 ? utf8FromWide(buffer) : "error " + std::to_string(error);
+    if (buffer != nullptr) LocalFree(buffer);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
+        message.pop_back();
+    return message;
+}
+
+std::string problem(const std::string& path, const char* what, DWORD error)
+{
+    return "cannot " + std::string(what) + " " + path + ": " + systemMessage(error);
+}
+
+}  // namespace
+
+std::string utf8FromWide(const wchar_t* text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 1) return {};
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
+    utf8.pop_back();  // the NUL
+    return utf8;
+}
+
+std::chrono::year_month_day localToday()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return std::chrono::year{now.wYear} / std::chrono::month{now.wMonth} / std::chrono::day{now.wDay};
+}
+
+bool writeStandardOutput(std::string_view text) { return writeText(STD_OUTPUT_HANDLE, text); }
+bool writeStandardError(std::string_view text) { return writeText(STD_ERROR_HANDLE, text); }
+
+std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes)
+{
+    // A name of our own beside the file, taken only if nobody has it
+    // (CREATE_NEW), then moved over the file.
+    const std::wstring widePath = wideFromUtf8(path);
+    std::wstring temporary;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = widePath + L".tmp-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt);
+        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    if (file == INVALID_HANDLE_VALUE) return problem(path, "write", GetLastError());
+
+    const bool written = writeBytes(file, bytes) && FlushFileBuffers(file);
+    const DWORD writeError = GetLastError();
+    CloseHandle(file);
+    if (!written) {
+        DeleteFileW(temporary.c_str());
+        return problem(path, "write", writeError);
+    }
+    if (!MoveFileExW(temporary.c_str(), widePath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD moveError = GetLastError();
+        DeleteFileW(temporary.c_str());
+        return problem(path, "replace", moveError);
+    }
+    return std::nullopt;
+}
+
+}  // namespace command::platform
