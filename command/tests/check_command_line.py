@@ -1,0 +1,305 @@
+"""The rokuyo command's command line, case by case: the exit status, the
+whole standard output or a pattern it matches, and the first line of
+standard error; a bad argument is named with what is allowed (status 2) and
+brings a pointer to --help. Then -o FILE: written whole or not at all.
+Natively, or a Windows build under Wine (in a prefix of its own, under
+LC_ALL=C.UTF-8, whose ANSI code page 1252 cannot spell 大安: the labels reach
+the program only as UTF-16), its output redirected to files and, once, on
+a console.
+    check_command_line.py --years FIRST LAST --extended-years FIRST LAST
+        --project NAME --version VERSION --release-date YYYY-MM-DD
+        [--wine WINE_RUN] PROGRAM"""
+
+import argparse
+import contextlib
+import datetime
+import json
+import os
+import pty
+import re
+import select
+import subprocess
+import sys
+import tempfile
+from dataclasses import dataclass
+
+from command_runner import Command, private_wine_prefix
+
+LABELS = "先勝 sensho, 友引 tomobiki, 先負 senbu, 仏滅 butsumetsu, 大安 taian, 赤口 shakko"
+LABEL = "(先勝|友引|先負|仏滅|大安|赤口)"
+
+JANUARY_2000 = """January 2000
+    Sun      Mon      Tue      Wed      Thu      Fri      Sat
+                                                        1 大安
+  2 赤口   3 先勝   4 友引   5 先負   6 仏滅   7 赤口   8 先勝
+  9 友引  10 先負  11 仏滅  12 大安  13 赤口  14 先勝  15 友引
+ 16 先負  17 仏滅  18 大安  19 赤口  20 先勝  21 友引  22 先負
+ 23 仏滅  24 大安  25 赤口  26 先勝  27 友引  28 先負  29 仏滅
+ 30 大安  31 赤口
+"""
+
+
+@dataclass
+class Case:
+    line: int
+    arguments: list
+    status: int
+    stdout: str = None    # the whole output
+    pattern: str = None   # or a pattern the whole output matches
+    stderr: str = None    # the first line of standard error
+
+
+def here():
+    return sys._getframe(1).f_lineno
+
+
+def cases(o):
+    first, last = o.years
+    years = f"the years of this build, {first} to {last}"
+    extended_hint = ("" if last >= o.extended_years[1] else
+                     f"; the extended build of rokuyo names the days of {o.extended_years[0]} to {o.extended_years[1]}")
+    days_options = "rokuyo [DATE...] takes --format FORMAT and --today DATE"
+    ics_options = "rokuyo ics takes --from DATE, --to DATE, --label LABEL... and -o FILE"
+    stamp = o.release_date.replace("-", "")
+    one_day_calendar = "".join(line + "\r\n" for line in [
+        "BEGIN:VCALENDAR", "VERSION:2.0", f"PRODID:-//{o.project}//{o.project} {o.version}//JA",
+        "CALSCALE:GREGORIAN", "METHOD:PUBLISH", "X-WR-CALNAME:六曜",
+        "BEGIN:VEVENT", f"UID:{o.project.lower()}-20000101@{o.project.lower()}", f"DTSTAMP:{stamp}T000000Z",
+        "DTSTART;VALUE=DATE:20000101", "DTEND;VALUE=DATE:20000102", "SUMMARY:大安",
+        "DESCRIPTION:旧暦11月25日", "TRANSP:TRANSPARENT", "END:VEVENT", "END:VCALENDAR"])
+    today = datetime.date.today()
+    today_inside = first <= today.year <= last
+    return [
+        # One line a date, in the three forms.
+        Case(here(), ["2000-01-01"], 0, "2000-01-01 大安 旧暦11月25日\n"),
+        Case(here(), ["2000/01/01", "1984-11-23", "2020-01-25"], 0,
+             "2000-01-01 大安 旧暦11月25日\n1984-11-23 仏滅 旧暦閏10月1日\n2020-01-25 先勝 旧暦1月1日\n"),
+        Case(here(), [f"{first}-01-01"], 0, f"{first}-01-01 赤口 旧暦12月1日\n"),
+        Case(here(), [f"{last}-12-31"], 0, pattern=f"{last}-12-31 {LABEL} 旧暦(閏)?1[12]月[0-9]+日\n"),
+        Case(here(), ["--format", "tsv", "2000-01-01", "1984-11-23"], 0,
+             "2000-01-01\t大安\ttaian\t11\t0\t25\n1984-11-23\t仏滅\tbutsumetsu\t10\t1\t1\n"),
+        Case(here(), ["--format=json", "1984-11-23", "2000-01-01"], 0,
+             '[\n  {"date": "1984-11-23", "label": "仏滅", "romaji": "butsumetsu", "lunar_month": 10, "leap": true, '
+             '"lunar_day": 1},\n  {"date": "2000-01-01", "label": "大安", "romaji": "taian", "lunar_month": 11, '
+             '"leap": false, "lunar_day": 25}\n]\n'),
+        Case(here(), ["--today", "2014-10-24"], 0, "2014-10-24 先負 旧暦閏9月1日\n"),
+        Case(here(), [], 0, pattern=f"{today.isoformat()} {LABEL} 旧暦(閏)?[0-9]+月[0-9]+日\n") if today_inside else
+        Case(here(), [], 1, "", stderr=f"rokuyo: today, {today.isoformat()}, lies {'after' if today.year > last else 'before'} "
+                                       f"{years}{extended_hint}"),
+        # The month's grid.
+        Case(here(), ["month", "2000", "1"], 0, JANUARY_2000),
+        Case(here(), ["month", "--today", "2000-01-31"], 0, JANUARY_2000),
+        Case(here(), ["month"], 0, pattern=f"[A-Z][a-z]+ {today.year}\n    Sun .*") if today_inside else
+        Case(here(), ["month"], 1, "", stderr=f"rokuyo: today, {today.isoformat()}, lies "
+                                              f"{'after' if today.year > last else 'before'} {years}{extended_hint}"),
+        # Finding days by label, in kanji or romaji of any case.
+        Case(here(), ["find", "taian", "友引", "--from", "2000-01-01", "--to", "2000-01-10"], 0,
+             "2000-01-01 大安 旧暦11月25日\n2000-01-04 友引 旧暦11月28日\n2000-01-09 友引 旧暦12月3日\n"),
+        Case(here(), ["find", "SHAKKO", "--from=2000-01-05", "--to=2000-01-07", "--format", "tsv"], 0,
+             "2000-01-07\t赤口\tshakko\t12\t0\t1\n"),
+        Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06"], 0, ""),
+        Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06", "--format", "json"], 0, "[]\n"),
+        # An iCalendar file, to the byte.
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, one_day_calendar),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "大安"], 0, one_day_calendar),
+        # Help and version.
+        Case(here(), ["--help"], 0, pattern=f"usage: rokuyo \\[DATE\\.\\.\\.\\].*{first}-01-01 to {last}-12-31.*"),
+        Case(here(), ["find", "-h"], 0, pattern="usage: rokuyo .*"),
+        Case(here(), ["--version"], 0, f"rokuyo ({o.project}) {o.version}\nmonth-start table: {first} to {last}\n"),
+        # Bad dates.
+        Case(here(), ["2000-1-1"], 2, stderr="rokuyo: not a date: '2000-1-1' (dates are YYYY-MM-DD or YYYY/MM/DD)"),
+        Case(here(), ["2000-01/01"], 2, stderr="rokuyo: not a date: '2000-01/01' (dates are YYYY-MM-DD or YYYY/MM/DD)"),
+        Case(here(), [""], 2, stderr="rokuyo: not a date: '' (dates are YYYY-MM-DD or YYYY/MM/DD)"),
+        Case(here(), ["2000-13-01"], 2, stderr="rokuyo: no such day: 2000-13-01"),
+        Case(here(), ["1900-02-29"], 2, stderr="rokuyo: no such day: 1900-02-29"),
+        Case(here(), ["2000-01-01", "2019-02-29"], 2, stderr="rokuyo: no such day: 2019-02-29"),
+        Case(here(), [f"{first - 1}-12-31"], 2, stderr=f"rokuyo: {first - 1}-12-31 lies before {years}"),
+        Case(here(), [f"{last + 1}-01-01"], 2, stderr=f"rokuyo: {last + 1}-01-01 lies after {years}"
+             + ("" if last + 1 > o.extended_years[1] else extended_hint)),
+        Case(here(), ["--today", f"{last + 1}-01-01"], 2, stderr=f"rokuyo: --today: {last + 1}-01-01 lies after {years}"
+             + ("" if last + 1 > o.extended_years[1] else extended_hint)),
+        # Bad options.
+        Case(here(), ["--format", "xml", "2000-01-01"], 2, stderr="rokuyo: --format must be text, tsv or json, got 'xml'"),
+        Case(here(), ["2000-01-01", "--format"], 2, stderr="rokuyo: --format needs a value: FORMAT"),
+        Case(here(), ["--today", "2000-01-01", "--today=2000-01-02"], 2, stderr="rokuyo: --today is given twice"),
+        Case(here(), ["--bogus"], 2, stderr=f"rokuyo: unknown option '--bogus': {days_options}"),
+        Case(here(), ["-x", "2000-01-01"], 2, stderr=f"rokuyo: unknown option '-x': {days_options}"),
+        Case(here(), ["--from", "2000-01-01"], 2, stderr=f"rokuyo: --from is not for rokuyo [DATE...]: {days_options}"),
+        Case(here(), ["2000-01-01", "month"], 2, stderr="rokuyo: 'month' must come first, before every other argument"),
+        # Bad months.
+        Case(here(), ["month", "2000"], 2, stderr="rokuyo: rokuyo month takes YEAR MONTH or neither, got 1 value"),
+        Case(here(), ["month", "2000", "1", "2"], 2, stderr="rokuyo: rokuyo month takes YEAR MONTH or neither, got 3 values"),
+        Case(here(), ["month", "2000", "13"], 2, stderr="rokuyo: MONTH must be 1 to 12, got '13'"),
+        Case(here(), ["month", "2000", "0"], 2, stderr="rokuyo: MONTH must be 1 to 12, got '0'"),
+        Case(here(), ["month", "abc", "1"], 2, stderr=f"rokuyo: YEAR must be a year of this build, {first} to {last}, got 'abc'"),
+        Case(here(), ["month", f"{last + 1}", "1"], 2, stderr=f"rokuyo: {last + 1} lies after {years}"
+             + ("" if last + 1 > o.extended_years[1] else extended_hint)),
+        Case(here(), ["month", "--format", "tsv"], 2,
+             stderr="rokuyo: --format is not for rokuyo month: rokuyo month takes --today DATE"),
+        # Bad searches.
+        Case(here(), ["find", "--from", "2000-01-01", "--to", "2000-01-02"], 2,
+             stderr=f"rokuyo: rokuyo find needs at least one LABEL: {LABELS}"),
+        Case(here(), ["find", "kichijitsu", "--from", "2000-01-01", "--to", "2000-01-02"], 2,
+             stderr=f"rokuyo: unknown label 'kichijitsu': a label is one of {LABELS}"),
+        Case(here(), ["find", "taian", "--from", "2000-01-02"], 2,
+             stderr="rokuyo: rokuyo find needs --from DATE and --to DATE"),
+        Case(here(), ["find", "taian", "--from", "2000-01-02", "--to", "2000-01-01"], 2,
+             stderr="rokuyo: --from 2000-01-02 lies after --to 2000-01-01"),
+        Case(here(), ["find", "taian", "--from", "2000-01-01", "--to", f"{last + 1}-01-01"], 2,
+             stderr=f"rokuyo: --to: {last + 1}-01-01 lies after {years}"
+             + ("" if last + 1 > o.extended_years[1] else extended_hint)),
+        Case(here(), ["find", "taian", "--from", "2000-1-1", "--to", "2000-01-02"], 2,
+             stderr="rokuyo: --from: not a date: '2000-1-1' (dates are YYYY-MM-DD or YYYY/MM/DD)"),
+        Case(here(), ["find", "taian", "--label", "taian"], 2,
+             stderr="rokuyo: --label is not for rokuyo find: rokuyo find takes --from DATE, --to DATE and --format FORMAT"),
+        # Bad calendars.
+        Case(here(), ["ics"], 2, stderr="rokuyo: rokuyo ics needs --from DATE and --to DATE"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "taian"], 2,
+             stderr=f"rokuyo: unexpected argument 'taian': {ics_options}"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--label"], 2,
+             stderr=f"rokuyo: --label needs at least one LABEL: {LABELS}"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--label", "taian", "大吉"], 2,
+             stderr=f"rokuyo: unknown label '大吉': a label is one of {LABELS}"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "-o"], 2,
+             stderr="rokuyo: -o needs a value: FILE"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--output="], 2,
+             stderr="rokuyo: -o needs a file name"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--format", "tsv"], 2,
+             stderr=f"rokuyo: --format is not for rokuyo ics: {ics_options}"),
+    ]
+
+
+def check_case(command, case):
+    result = command.run(case.arguments)
+    problems = []
+    if result.status != case.status:
+        problems.append(f"exit status {result.status}, not {case.status}")
+    try:
+        output = result.text()
+    except UnicodeDecodeError:
+        problems.append("standard output is not UTF-8")
+        output = ""
+    if case.stdout is not None and output != case.stdout:
+        problems.append(f"standard output {output!r}, not {case.stdout!r}")
+    if case.pattern is not None and not re.fullmatch(case.pattern, output, re.DOTALL):
+        problems.append(f"standard output {output!r} does not match {case.pattern!r}")
+    error_lines = result.error_text().splitlines()
+    if case.stderr is not None and (not error_lines or error_lines[0] != case.stderr):
+        problems.append(f"standard error {result.error_text()!r}, not first the line {case.stderr!r}")
+    if case.stderr is None and result.stderr:
+        problems.append(f"standard error {result.error_text()!r}, not empty")
+    if case.status == 2 and error_lines[1:] != ["Try 'rokuyo --help'."]:
+        problems.append("no pointer to --help after the message")
+    if case.stdout and "json" in case.arguments + [a.split("=")[-1] for a in case.arguments]:
+        json.loads(output)  # well-formed
+    return problems
+
+
+def check_output_files(command):
+    """-o FILE: written whole; left alone on a bad argument or a failure;
+    nothing else left in its folder."""
+    problems = []
+    good = ["ics", "--from", "2000-01-01", "--to", "2000-01-31"]
+    expected = command.run(good).stdout
+    with tempfile.TemporaryDirectory() as folder:
+        def listing():
+            return sorted(os.listdir(folder))
+
+        def run(arguments):
+            return command.run(arguments, cwd=folder)
+
+        def expect(condition, what):
+            if not condition:
+                problems.append(f"-o: {what}; the folder holds {listing()}")
+
+        result = run(good + ["-o", "new.ics"])
+        expect(result.status == 0 and result.stdout == b"", f"writing new.ics: status {result.status}, "
+               f"output {result.stdout[:80]!r}, error {result.error_text()!r}")
+        expect(open(os.path.join(folder, "new.ics"), "rb").read() == expected, "new.ics is not the calendar")
+        expect(listing() == ["new.ics"], "more than new.ics written")
+
+        with open(os.path.join(folder, "old.ics"), "wb") as old:
+            old.write(b"the old file")
+        result = run(["ics", "--from", "2000-01-31", "--to", "2000-01-01", "-o", "old.ics"])
+        expect(result.status == 2, f"a bad range gives status {result.status}")
+        expect(open(os.path.join(folder, "old.ics"), "rb").read() == b"the old file", "old.ics changed by a bad run")
+
+        result = run(good + ["--output=old.ics"])
+        expect(result.status == 0, f"replacing old.ics: status {result.status}, {result.error_text()!r}")
+        expect(open(os.path.join(folder, "old.ics"), "rb").read() == expected, "old.ics not replaced by the calendar")
+        expect(listing() == ["new.ics", "old.ics"], "a file left beside old.ics")
+
+        result = run(good + ["-o", "missing/out.ics"])
+        expect(result.status == 1, f"a missing folder gives status {result.status}")
+        expect(result.error_text().startswith("rokuyo: cannot write missing/out.ics: "),
+               f"a missing folder: {result.error_text()!r}")
+
+        os.mkdir(os.path.join(folder, "folder.ics"))
+        result = run(good + ["-o", "folder.ics"])
+        expect(result.status == 1, f"a folder as FILE gives status {result.status}")
+        expect(result.error_text().startswith("rokuyo: cannot replace folder.ics: "),
+               f"a folder as FILE: {result.error_text()!r}")
+        expect(listing() == ["folder.ics", "new.ics", "old.ics"], "a file left after failing")
+    return problems
+
+
+def check_console(command):
+    """On a console (Wine's, on a terminal of its own) the text goes out as
+    characters: the console, not the program, turns them into the
+    terminal's UTF-8. Bytes written to it would be read in its code page."""
+    master, slave = pty.openpty()
+    process = subprocess.Popen(command.prefix + ["2000-01-01", "1984-11-23"], stdin=slave, stdout=slave,
+                               stderr=slave, close_fds=True)
+    os.close(slave)
+    shown = b""
+    while select.select([master], [], [], 30)[0]:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:  # the terminal's other side is closed
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.close(master)
+    status = process.wait()
+    text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", shown.decode("utf-8", errors="replace")).replace("\r", "")
+    expected = "2000-01-01 大安 旧暦11月25日\n1984-11-23 仏滅 旧暦閏10月1日\n"
+    if status != 0 or text != expected:
+        return [f"on a console: status {status}, shown {shown!r}, not {expected!r}"]
+    return []
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--years", type=int, nargs=2, required=True)
+    parser.add_argument("--extended-years", type=int, nargs=2, required=True)
+    parser.add_argument("--project", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--release-date", required=True)
+    parser.add_argument("--wine")
+    parser.add_argument("program")
+    options = parser.parse_args()
+
+    command = Command(options.program, options.wine)
+    failures = 0
+    table = cases(options)
+    with private_wine_prefix() if command.under_wine else contextlib.nullcontext():
+        if command.under_wine:
+            os.environ["LC_ALL"] = "C.UTF-8"
+        for case in table:
+            problems = check_case(command, case)
+            for problem in problems:
+                print(f"line {case.line}: rokuyo {' '.join(case.arguments)}: {problem}")
+            failures += bool(problems)
+        file_problems = check_output_files(command)
+        if command.under_wine:
+            file_problems += check_console(command)
+        for problem in file_problems:
+            print(problem)
+    print(f"{len(table)} cases, the -o checks{' and the console' if command.under_wine else ''}: "
+          f"{failures + len(file_problems)} failed")
+    return 1 if failures or file_problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,216 @@
+"""The command's iCalendar files as a real iCalendar library reads them
+(Debian's python3-icalendar), against the month-start generator's calendar
+(computed from the ephemeris, not from the table) and its list of predicted
+month starts (the extended table's header): every event of the build's
+years, its date, summary, description and the rest; then the bytes
+themselves, which the library forgives (CRLF, lines of at most 75 octets
+folded between UTF-8 characters); the same bytes from two runs; the same
+events for a day in two overlapping ranges; --label.
+    check_icalendar.py --years FIRST LAST --project NAME --version VERSION
+        --release-date YYYY-MM-DD --days DAYS_FILE --predicted HEADER
+        [--wine WINE_RUN] PROGRAM"""
+
+import argparse
+import datetime
+import re
+import sys
+
+from command_runner import Command, require_module
+
+icalendar = require_module("icalendar", "python3-icalendar")
+
+LABEL_BY_SUM = ["大安", "赤口", "先勝", "友引", "先負", "仏滅"]
+ROMAJI = {"先勝": "sensho", "友引": "tomobiki", "先負": "senbu", "仏滅": "butsumetsu", "大安": "taian", "赤口": "shakko"}
+ONE_DAY = datetime.timedelta(days=1)
+
+
+def lunar_text(month, day, leap):
+    return f"旧暦{'閏' if leap else ''}{month}月{day}日"
+
+
+def read_calendar(path):
+    """{date: (month, day, leap)} from the generator's "YYYY/MM/DD month day leap" lines."""
+    calendar = {}
+    with open(path, encoding="ascii") as lines:
+        for line in lines:
+            date, month, day, leap = line.split()
+            calendar[datetime.date(*map(int, date.split("/")))] = (int(month), int(day), leap == "1")
+    return calendar
+
+
+def read_predicted_starts(header):
+    """[(table date, other date)] of the header's list of predicted month starts."""
+    text = open(header, encoding="utf-8").read()
+    block = re.search(r"ExtendedPredictedMonthStarts\{\{(.*?)\n\}\};", text, re.DOTALL)
+    if block is None:
+        raise SystemExit(f"{header} holds no ExtendedPredictedMonthStarts")
+    pairs = re.findall(r"\{\{(\d+), (\d+), (\d+)\}, \{(\d+), (\d+), (\d+)\}\}", block.group(1))
+    return [(datetime.date(*map(int, p[:3])), datetime.date(*map(int, p[3:]))) for p in pairs]
+
+
+def predicted_days(calendar, starts):
+    """{day: (starting month, month, day, leap that day would be)} for every
+    day that moving a predicted start to its other date would change: from
+    the earlier of the two up to the day before the next month start."""
+    changed = {}
+    for table, other in starts:
+        month, _, leap = calendar[table]
+        next_start = table + ONE_DAY
+        while next_start in calendar and calendar[next_start][1] != 1:
+            next_start += ONE_DAY
+        day = min(table, other)
+        while day < next_start:
+            if day >= other:
+                alternative = (month, (day - other).days + 1, leap)
+            else:  # the table's start, when the month would begin a day later
+                before = calendar[table - ONE_DAY]
+                alternative = (before[0], before[1] + 1, before[2])
+            changed[day] = (table, other, (month, leap), alternative)
+            day += ONE_DAY
+    return changed
+
+
+class Checks:
+    def __init__(self):
+        self.failures = {}
+
+    def expect(self, condition, kind, message):
+        if not condition:
+            self.failures.setdefault(kind, message)
+
+    def report(self, what):
+        for kind, message in self.failures.items():
+            print(f"{what}: {kind}, first: {message}")
+        return not self.failures
+
+
+def check_bytes(data, checks):
+    """CRLF line ends only; every line at most 75 octets and whole UTF-8;
+    returns the number of folded lines."""
+    checks.expect(data.endswith(b"\r\n"), "line ends", "the last line has no CRLF")
+    lines = data.split(b"\r\n")[:-1]
+    continuations = 0
+    for number, line in enumerate(lines, 1):
+        checks.expect(b"\n" not in line and b"\r" not in line, "line ends", f"a bare CR or LF in line {number}")
+        checks.expect(len(line) <= 75, "75 octets", f"line {number} has {len(line)} octets: {line!r}")
+        try:
+            line.decode("utf-8")
+        except UnicodeDecodeError:
+            checks.expect(False, "folding", f"line {number} is cut inside a character: {line!r}")
+        continuations += line.startswith(b" ")
+    return continuations
+
+
+def check_events(data, first_day, last_day, options, calendar, predicted, checks, labels=None):
+    """Every event from the library against the generator's calendar;
+    returns the events by date."""
+    parsed = icalendar.Calendar.from_ical(data)
+    checks.expect(str(parsed.get("VERSION")) == "2.0", "calendar", f"VERSION {parsed.get('VERSION')}")
+    checks.expect(str(parsed.get("PRODID")) == f"-//{options.project}//{options.project} {options.version}//JA",
+                  "calendar", f"PRODID {parsed.get('PRODID')}")
+    checks.expect(str(parsed.get("X-WR-CALNAME")) == "六曜", "calendar", f"X-WR-CALNAME {parsed.get('X-WR-CALNAME')}")
+    stamp = datetime.datetime.fromisoformat(options.release_date).replace(tzinfo=datetime.timezone.utc)
+    project = options.project.lower()
+    events = {}
+    for event in parsed.walk("VEVENT"):
+        day = event.decoded("DTSTART")
+        checks.expect(type(day) is datetime.date and event["DTSTART"].params.get("VALUE") == "DATE",
+                      "all-day", f"DTSTART {event['DTSTART'].to_ical()!r}")
+        checks.expect(day not in events, "one event a day", f"two events on {day}")
+        events[day] = event
+        month, lunar_day, leap = calendar[day]
+        label = LABEL_BY_SUM[(month + lunar_day) % 6]
+        checks.expect(event.decoded("DTEND") == day + ONE_DAY, "DTEND", f"{day}: DTEND {event.decoded('DTEND')}")
+        checks.expect(str(event["SUMMARY"]) == label, "summary", f"{day}: {event['SUMMARY']}, not {label}")
+        checks.expect(str(event["UID"]) == f"{project}-{day:%Y%m%d}@{project}", "UID", f"{day}: {event['UID']}")
+        checks.expect(event.decoded("DTSTAMP") == stamp, "DTSTAMP", f"{day}: {event.decoded('DTSTAMP')}")
+        checks.expect(str(event.get("TRANSP")) == "TRANSPARENT", "TRANSP", f"{day}: {event.get('TRANSP')}")
+        description = str(event["DESCRIPTION"]).split("\n")
+        checks.expect(description[0] == lunar_text(month, lunar_day, leap), "lunar date",
+                      f"{day}: {description[0]}, not {lunar_text(month, lunar_day, leap)}")
+        if day in predicted:
+            table, other, (start_month, start_leap), alternative = predicted[day]
+            other_label = LABEL_BY_SUM[(alternative[0] + alternative[1]) % 6]
+            japanese = (f"予測: {lunar_text(start_month, 1, start_leap)[:-2]}は {table} に始まりますが、"
+                        f"ΔT（地球の自転の遅れ）の別の予測では {other} に始まり、この日は "
+                        f"{other_label}（{lunar_text(*alternative)}）になります。")
+            checks.expect(description[1:2] == [japanese], "prediction", f"{day}: {description[1:]}, not {japanese!r}")
+            english = f"this day would then be {other_label} {ROMAJI[other_label]}, "
+            checks.expect(len(description) == 3 and description[2].startswith("Prediction: ")
+                          and english in description[2], "prediction", f"{day}: {description[2:]}")
+        else:
+            checks.expect(len(description) == 1, "prediction", f"{day} is no predicted day: {description}")
+    day = first_day
+    while day <= last_day:
+        wanted = labels is None or LABEL_BY_SUM[(calendar[day][0] + calendar[day][1]) % 6] in labels
+        checks.expect((day in events) == wanted, "the days", f"{day} {'missing' if wanted else 'not wanted'}")
+        day += ONE_DAY
+    return events
+
+
+def event_blocks(data):
+    """{UID: the event's bytes}"""
+    blocks = re.findall(rb"BEGIN:VEVENT\r\n.*?END:VEVENT\r\n", data, re.DOTALL)
+    return {re.search(rb"UID:([^\r]*)", block).group(1): block for block in blocks}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--years", type=int, nargs=2, required=True)
+    parser.add_argument("--project", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--release-date", required=True)
+    parser.add_argument("--days", required=True)
+    parser.add_argument("--predicted", required=True)
+    parser.add_argument("--wine")
+    parser.add_argument("program")
+    options = parser.parse_args()
+    command = Command(options.program, options.wine)
+    calendar = read_calendar(options.days)
+    predicted = predicted_days(calendar, read_predicted_starts(options.predicted))
+    first, last = options.years
+
+    def ics(*arguments):
+        result = command.run(["ics", *arguments])
+        if result.status != 0:
+            raise SystemExit(f"rokuyo ics {' '.join(arguments)} failed ({result.status}): {result.error_text()}")
+        return result.stdout
+
+    good = True
+    # Every day of the build's years.
+    whole = ics("--from", f"{first}-01-01", "--to", f"{last}-12-31")
+    checks = Checks()
+    folded = check_bytes(whole, checks)
+    checks.expect(folded > 0 and predicted, "folding", "no line long enough to fold, or no predicted day")
+    events = check_events(whole, datetime.date(first, 1, 1), datetime.date(last, 12, 31), options, calendar,
+                          predicted, checks)
+    good &= checks.report("every day")
+    print(f"every day: {len(events)} events of {first} to {last}, {len(whole)} bytes, {folded} folded lines, "
+          f"{sum(day in events for day in predicted)} predicted days")
+
+    # A year with a predicted day, twice; two overlapping ranges.
+    year = min(predicted).year if predicted else last
+    checks = Checks()
+    once = ics("--from", f"{year}-01-01", "--to", f"{year}-12-31")
+    checks.expect(once == ics("--from", f"{year}-01-01", "--to", f"{year}-12-31"), "runs", "two runs differ")
+    early = event_blocks(ics("--from", f"{year}-01-01", "--to", f"{year}-08-31"))
+    late = event_blocks(ics("--from", f"{year}-05-01", "--to", f"{year}-12-31"))
+    common = early.keys() & late.keys()
+    checks.expect(len(common) == (datetime.date(year, 8, 31) - datetime.date(year, 5, 1)).days + 1, "overlap",
+                  f"{len(common)} UIDs in both ranges")
+    checks.expect(all(early[uid] == late[uid] for uid in common), "overlap", "an event differs between the ranges")
+    good &= checks.report(f"{year}")
+
+    # Only the days with the labels asked for.
+    checks = Checks()
+    chosen = ics("--from", f"{year}-01-01", "--to", f"{year}-12-31", "--label", "taian", "友引")
+    check_bytes(chosen, checks)
+    events = check_events(chosen, datetime.date(year, 1, 1), datetime.date(year, 12, 31), options, calendar,
+                          predicted, checks, labels={"大安", "友引"})
+    good &= checks.report("--label taian 友引")
+    print(f"{year}: the same bytes twice, the same events in overlapping ranges; --label: {len(events)} days")
+    return 0 if good else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

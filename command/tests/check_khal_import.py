@@ -1,0 +1,114 @@
+"""The command's iCalendar file imported by a real calendar client,
+Debian's khal, in a configuration of its own (its own HOME, date formats
+and time zone): one year, each day's event with the generator's label and
+lunar date; then a file of an overlapping range imported on top, which
+updates the events it shares (same UIDs) instead of doubling them.
+    check_khal_import.py ROKUYO DAYS_FILE YEAR"""
+
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from command_runner import Command
+
+LABEL_BY_SUM = ["大安", "赤口", "先勝", "友引", "先負", "仏滅"]
+CONFIG = """[calendars]
+[[rokuyo]]
+path = {calendar}
+type = calendar
+[locale]
+timeformat = %H:%M
+dateformat = %Y-%m-%d
+longdateformat = %Y-%m-%d
+datetimeformat = %Y-%m-%d %H:%M
+longdatetimeformat = %Y-%m-%d %H:%M
+local_timezone = Asia/Tokyo
+default_timezone = Asia/Tokyo
+firstweekday = 6
+[default]
+default_calendar = rokuyo
+"""
+
+
+def expected_lines(days_file, first, last):
+    lines = []
+    with open(days_file, encoding="ascii") as days:
+        for line in days:
+            date, month, day, leap = line.split()
+            date = datetime.date(*map(int, date.split("/")))
+            if first <= date <= last:
+                lunar = f"旧暦{'閏' if leap == '1' else ''}{month}月{day}日"
+                lines.append(f"{date}\t{LABEL_BY_SUM[(int(month) + int(day)) % 6]}\t{lunar}")
+    return lines
+
+
+def main():
+    rokuyo, days_file, year = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    khal = shutil.which("khal", path="/usr/bin")
+    if khal is None:
+        raise SystemExit("no /usr/bin/khal: Debian's package khal (scripts/install-deps.sh installs it)")
+    command = Command(rokuyo)
+    failures = []
+    with tempfile.TemporaryDirectory() as home:
+        calendar = os.path.join(home, "calendar")
+        os.mkdir(calendar)
+        config = os.path.join(home, "khal.conf")
+        with open(config, "w", encoding="utf-8") as file:
+            file.write(CONFIG.format(calendar=calendar))
+        environment = {"PATH": "/usr/bin:/bin", "HOME": home, "XDG_CONFIG_HOME": f"{home}/.config",
+                       "XDG_DATA_HOME": f"{home}/.local/share", "XDG_CACHE_HOME": f"{home}/.cache",
+                       "TZ": "Asia/Tokyo", "LC_ALL": "C.UTF-8"}
+
+        def khal_run(*arguments):
+            run = subprocess.run([khal, "-c", config, *arguments], env=environment, capture_output=True,
+                                 stdin=subprocess.DEVNULL, text=True, check=False)
+            if run.returncode != 0:
+                raise SystemExit(f"khal {' '.join(arguments)} failed ({run.returncode}): {run.stderr}")
+            return run.stdout
+
+        def import_range(first, last):
+            path = os.path.join(home, f"{first}.ics")
+            result = command.run(["ics", "--from", str(first), "--to", str(last), "-o", path])
+            if result.status != 0:
+                raise SystemExit(f"rokuyo ics failed ({result.status}): {result.error_text()}")
+            khal_run("import", "--batch", path)
+
+        def listed(first, last):
+            return khal_run("list", "--format", "{start-date}\t{title}\t{description}", "--day-format", "",
+                            str(first), str(last)).splitlines()
+
+        def compare(first, last, what):
+            shown = listed(first, last)
+            expected = expected_lines(days_file, first, last)
+            for number, (actual, wanted) in enumerate(zip(shown, expected)):
+                if actual != wanted:
+                    failures.append(f"{what}: khal shows {actual!r} where {wanted!r} (line {number + 1})")
+                    break
+            if len(shown) != len(expected):
+                failures.append(f"{what}: khal lists {len(shown)} events for {len(expected)} days")
+
+        january = datetime.date(year, 1, 1)
+        december = datetime.date(year, 12, 31)
+        import_range(january, december)
+        compare(january, december, f"{year}")
+
+        # A later file that shares December: the same UIDs, updated in place.
+        overlap_first, overlap_last = datetime.date(year, 12, 1), datetime.date(year + 1, 1, 31)
+        import_range(overlap_first, overlap_last)
+        compare(overlap_first, overlap_last, "the overlapping file")
+        stored = len(os.listdir(calendar))
+        days = (overlap_last - january).days + 1
+        if stored != days:
+            failures.append(f"after both imports khal holds {stored} events for {days} days")
+    for failure in failures:
+        print(failure)
+    print(f"khal: {year} imported and listed day by day, an overlapping file on top: "
+          f"{'as expected' if not failures else 'FAILED'}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
