@@ -1,0 +1,49 @@
+#!/bin/sh
+# Unpacks the archive of ready calendar files and checks it: one folder
+# named after it, holding exactly one rokuyo-YEAR.ics for each year of its
+# span, README.txt and SHA256SUMS; each file the bytes that the command
+# writes for its year; the sums right; the README naming the span, in the
+# form that Notepad reads. With --pack it is first packed into a folder of
+# its own.
+#   check_calendars.sh --in FOLDER NAME ROKUYO FIRST_YEAR LAST_YEAR
+#   check_calendars.sh --pack CPACK CPACK_CONFIG NAME ROKUYO FIRST_YEAR LAST_YEAR
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ "$1" = --pack ]; then
+  "$2" --config "$3" -B "$work/pack" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
+  folder=$work/pack
+  shift 3
+else
+  folder=$2
+  shift 2
+fi
+name=$1 rokuyo=$2 first=$3 last=$4
+archive=$folder/$name.zip
+fail() { echo "$archive: $*" >&2; exit 1; }
+[ -f "$archive" ] || fail "no such archive"
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && cmake -E tar xf "$archive") || fail "does not unpack"
+
+expected=""
+year=$first
+while [ "$year" -le "$last" ]; do
+  expected="$expected./$name/rokuyo-$year.ics "
+  "$rokuyo" ics --from "$year-01-01" --to "$year-12-31" >"$work/expected.ics"
+  cmp -s "$work/expected.ics" "$work/unpacked/$name/rokuyo-$year.ics" ||
+    fail "rokuyo-$year.ics is not what 'rokuyo ics' writes for $year"
+  year=$((year + 1))
+done
+expected="$expected./$name/README.txt ./$name/SHA256SUMS "
+files=$(cd "$work/unpacked" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
+sorted_expected=$(printf '%s\n' $expected | LC_ALL=C sort | tr '\n' ' ')
+[ "$files" = "$sorted_expected" ] || fail "holds '$files', not '$sorted_expected'"
+
+(cd "$work/unpacked/$name" && sha256sum --check --strict --quiet SHA256SUMS) || fail "a sum in SHA256SUMS is wrong"
+[ "$(wc -l <"$work/unpacked/$name/SHA256SUMS")" -eq $((last - first + 2)) ] || fail "SHA256SUMS does not list every other file"
+grep -q "rokuyo-$first.ics" "$work/unpacked/$name/README.txt" && grep -q "rokuyo-$last.ics" "$work/unpacked/$name/README.txt" ||
+  fail "README.txt does not name the files of $first to $last"
+readme_check=$(/usr/bin/python3 -B "$here/../../tests/check_readme_text.py" "$work/unpacked/$name/README.txt") ||
+  fail "$readme_check"
+echo "$archive: $name/ with the calendar of each year from $first to $last as the command writes it, README.txt and SHA256SUMS"

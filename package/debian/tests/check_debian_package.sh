@@ -1,0 +1,51 @@
+#!/bin/sh
+# Checks the command's Debian package: lintian (Debian's package checker)
+# finds no error (its warnings and notes are shown); it holds exactly the
+# command, its manual page, the copyright file and the changelog; its
+# fields; and, unpacked into a private root with dpkg -x, the command runs
+# from there. With --pack it is first packed into a folder of its own.
+#   check_debian_package.sh --in FOLDER PACKAGE VERSION
+#   check_debian_package.sh --pack CPACK CPACK_CONFIG PACKAGE VERSION
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ "$1" = --pack ]; then
+  "$2" --config "$3" -B "$work/pack" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
+  folder=$work/pack
+  shift 3
+else
+  folder=$2
+  shift 2
+fi
+package=$1 version=$2
+architecture=$(dpkg --print-architecture)
+deb=$folder/${package}_${version}_${architecture}.deb
+fail() { echo "$deb: $*" >&2; exit 1; }
+[ -f "$deb" ] || fail "no such package (it holds: $(ls "$folder"))"
+for tool in lintian dpkg-deb; do
+  command -v $tool >/dev/null || fail "no $tool: Debian's package $tool (scripts/install-deps.sh installs it)"
+done
+
+# lintian fails on errors only; its other tags are shown.
+lintian --display-info "$deb" >"$work/lintian.log" 2>&1 || true
+sed 's/^/lintian: /' "$work/lintian.log"
+! grep -q '^E: ' "$work/lintian.log" || fail "lintian reports errors"
+grep -q '^' "$work/lintian.log" || echo "lintian: no tags"
+
+contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sort | tr '\n' ' ')
+expected="./usr/bin/rokuyo ./usr/share/doc/$package/changelog.gz ./usr/share/doc/$package/copyright ./usr/share/man/man1/rokuyo.1.gz "
+[ "$contents" = "$expected" ] || fail "holds '$contents', not '$expected'"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = "$package" ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$architecture" ] || fail "Architecture: $(field Architecture)"
+field Depends | grep -q 'libc6' || fail "Depends: '$(field Depends)' names no libc6"
+
+# Unpacked and run from its own root.
+dpkg -x "$deb" "$work/root"
+line=$("$work/root/usr/bin/rokuyo" 2033-12-22) || fail "the unpacked command fails"
+[ "$line" = "2033-12-22 大安 旧暦閏11月1日" ] || fail "the unpacked command says '$line'"
+"$work/root/usr/bin/rokuyo" --version | grep -qx "rokuyo (.*) $version" || fail "the unpacked command is not version $version"
+gzip -dc "$work/root/usr/share/man/man1/rokuyo.1.gz" | grep -q '^\.TH ROKUYO 1 ' || fail "the manual page is no man(7) page"
+echo "$deb: no lintian error; the command, its manual page, copyright and changelog; it runs unpacked"
