@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the DLLs and the release archive a second time, from a copy of the
-# sources at another path, and compares them byte for byte with those of
-# this build: two builds of the same sources must give the same files.
+# Builds the DLLs, rokuyo.exe and the release archive a second time, from
+# a copy of the sources at another path, and compares them byte for byte
+# with those of this build: two builds of the same sources must give the
+# same files.
 #   check_reproducible_build.sh SOURCE_DIR TABLE BUILD_DIR PACKAGE_NAME
 set -eu
 source_dir=$1 table=$2 build_dir=$3 package_name=$4
@@ -33,5 +34,6 @@ compare() {
 }
 compare "$build_dir/bin/Kelmora.dll" "$work/build/bin/Kelmora.dll"
 compare "$build_dir/bin/Plosvik.dll" "$work/build/bin/Plosvik.dll"
+compare "$build_dir/bin/rokuyo.exe" "$work/build/bin/rokuyo.exe"
 compare "$work/first/$package_name.zip" "$work/second/$package_name.zip"
 exit $status

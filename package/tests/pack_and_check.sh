@@ -1,7 +1,7 @@
 #!/bin/sh
 # Packs the release archive into a folder of its own (so that it can run
 # beside other packings of the same build) and checks it.
-#   pack_and_check.sh CPACK CPACK_CONFIG PACKAGE_NAME KELMORA_DLL PLOSVIK_DLL FIRST_YEAR LAST_YEAR
+#   pack_and_check.sh CPACK CPACK_CONFIG PACKAGE_NAME KELMORA_DLL PLOSVIK_DLL FIRST_YEAR LAST_YEAR ROKUYO_EXE
 set -eu
 cpack=$1 config=$2 name=$3
 shift 2
