@@ -6,7 +6,7 @@
 # step shows the end of its log.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
-BUILDS := native sanitize windows windows-extended
+BUILDS := native native-extended sanitize windows windows-extended
 WINE := cmake/wine-run.sh
 GENERATOR := tools/month-starts
 STEP := scripts/step.sh
@@ -23,6 +23,8 @@ else ifeq ($(TABLE),listing)
 else
   $(error TABLE is listing or extended, not $(TABLE))
 endif
+# The native build of the same table, for the rokuyo command.
+NATIVE_BUILD := $(if $(filter extended,$(TABLE)),native-extended,native)
 # What the stand-in host needs: itself and the two DLLs.
 MAIN_TARGETS := standin_host Kelmora Plosvik
 
@@ -70,6 +72,22 @@ dist: host-and-dlls
 	    build/$(WINDOWS_BUILD)/bin/standin-host.exe $(DIST)/
 	@echo "The DLLs and the stand-in host are in $(DIST)/"
 
+# `make dist` also puts the rokuyo command beside the DLLs: the native
+# rokuyo and rokuyo.exe of the same table. Only when dist is asked for
+# itself: `make run`, which goes through dist, builds only what it shows.
+ifneq ($(filter dist,$(MAKECMDGOALS)),)
+dist: dist-command
+endif
+.PHONY: dist-command
+dist-command: host-and-dlls build/$(NATIVE_BUILD)/CMakeCache.txt
+	@$(STEP) $(LOGS)/command-$(NATIVE_BUILD).log "Building the command rokuyo ($(NATIVE_BUILD))" \
+	   cmake --build --preset $(NATIVE_BUILD) -j $(JOBS) --target rokuyo_command
+	@$(STEP) $(LOGS)/command-$(WINDOWS_BUILD).log "Building the command rokuyo.exe ($(WINDOWS_BUILD))" \
+	   cmake --build --preset $(WINDOWS_BUILD) -j $(JOBS) --target rokuyo_command
+	@mkdir -p $(DIST)
+	@cp build/$(NATIVE_BUILD)/command/rokuyo build/$(WINDOWS_BUILD)/bin/rokuyo.exe $(DIST)/
+	@echo "The command (rokuyo, rokuyo.exe) is in $(DIST)/"
+
 # The project's own Wine prefix, made on first use.
 WINEPREFIX_MADE := build/wineprefix/system.reg
 $(WINEPREFIX_MADE): | deps
@@ -100,6 +118,28 @@ package: build/windows/CMakeCache.txt build/windows-extended/CMakeCache.txt
 	     cmake --build --preset $$variant -j $(JOBS) --target package_archive && \
 	   cp build/$$variant/package/*.zip dist/ || exit 1; done
 	@cd dist && ls -l *.zip
+
+# The extended command's Debian package and the archive of ready calendar
+# files, from the native extended build, into dist/ beside the archives.
+package: package-native
+.PHONY: package-native
+package-native: build/native-extended/CMakeCache.txt
+	@mkdir -p dist
+	@$(STEP) $(LOGS)/package-deb.log "Packing the Debian package of the command (native-extended)" \
+	   cmake --build --preset native-extended -j $(JOBS) --target package_deb
+	@$(STEP) $(LOGS)/package-calendars.log "Packing the archive of calendar files (native-extended)" \
+	   cmake --build --preset native-extended -j $(JOBS) --target package_calendars
+	@cp build/native-extended/package/debian/*.deb build/native-extended/package/calendars/*.zip dist/
+	@grep '^lintian: [EWI]:' $(LOGS)/package-deb.log || echo "lintian: no tags"
+	@cd dist && ls -l *.deb
+
+# The command over every day of the extended build: natively, and
+# rokuyo.exe under Wine.
+bench: bench-command
+.PHONY: bench-command
+bench-command: build-native-extended build-windows-extended $(WINEPREFIX_MADE)
+	@command/bench/time_command.sh build/native-extended/command/rokuyo
+	@command/bench/time_command.sh build/windows-extended/bin/rokuyo.exe $(WINE)
 
 # Getroku natively, then both DLL variants under Wine, and their sizes.
 bench: build-native build-windows build-windows-extended $(WINEPREFIX_MADE)

@@ -11,6 +11,10 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386 python3 python3-pefile
 )
+# The rokuyo command: its iCalendar files read by python3-icalendar and
+# imported by khal; its Debian package made by CPack (dpkg-shlibdeps of
+# dpkg-dev, and file) and checked by lintian.
+packages+=(python3-icalendar khal lintian dpkg-dev file)
 
 needs_i386=0
 dpkg --print-foreign-architectures | grep -qx i386 || needs_i386=1

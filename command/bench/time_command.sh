@@ -1,0 +1,38 @@
+#!/bin/bash
+# The command over every day of its build's years: `rokuyo ics` written to a
+# file (-o, synced before the rename) and `rokuyo find` with all six labels
+# to /dev/null; the median wall time of 11 runs each, the process's start
+# included. With WINE_RUN, a Windows build under Wine.
+#   time_command.sh ROKUYO [WINE_RUN]
+set -euo pipefail
+program=$1
+runner=()
+[[ $# -ge 2 ]] && runner=("$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+years=$("${runner[@]}" "$program" --version | sed -n 's/^month-start table: \([0-9]*\) to \([0-9]*\)$/\1 \2/p')
+read -r first last <<<"$years"
+range=(--from "$first-01-01" --to "$last-12-31")
+days=$("${runner[@]}" "$program" find sensho tomobiki senbu butsumetsu taian shakko "${range[@]}" --format tsv | wc -l)
+
+# Prints the median of 11 runs of the command, in milliseconds.
+median_ms() {
+  local times=()
+  for _ in $(seq 11); do
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    times+=($(((end - start) / 1000)))
+  done
+  local median
+  median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 6p)
+  printf '%d.%03d ms' $((median / 1000)) $((median % 1000))
+}
+
+ics=$(median_ms "${runner[@]}" "$program" ics "${range[@]}" -o "$work/all.ics")
+find=$(median_ms "${runner[@]}" "$program" find sensho tomobiki senbu butsumetsu taian shakko "${range[@]}")
+taian=$(median_ms "${runner[@]}" "$program" find taian "${range[@]}")
+echo "$(basename "$program"), $first to $last ($days days), median of 11 runs${runner:+, under Wine}:"
+printf '  %-48s %s\n' "rokuyo ics -o FILE, every day ($(wc -c <"$work/all.ics") bytes):" "$ics" \
+  "rokuyo find, all six labels (every day):" "$find" "rokuyo find taian:" "$taian"
