@@ -38,7 +38,8 @@ constexpr auto releaseTimestamp = [] {
     text[15] = 'Z';
     return text;
 }();
-static_assert(release::timeInSeconds >= 0 && releaseTimestamp[0] != '0', "the release lies in a four-digit year");
+static_assert(release::timeInSeconds >= 0 && release::timeInSeconds < 253402300800,
+              "the release time lies between 1970 and 9999, as four-digit years");
 
 constexpr std::string_view timestampText{releaseTimestamp.data(), releaseTimestamp.size()};
 
@@ -169,7 +170,7 @@ std::string dayCalendar(sys_days first, sys_days last, const LabelSet& labels)
 {
     const PredictedDays predictedDays = PredictedDays::ofThisBuild();
     std::string calendar;
-    constexpr std::size_t bytesPerEvent = 260;  // a day without a prediction, folded
+    constexpr std::size_t bytesPerEvent = 210;  // a day without a prediction, about 200
     calendar.reserve(static_cast<std::size_t>((last - first).count() + 1) * bytesPerEvent);
     CalendarWriter writer(calendar);
     writer.begin();

@@ -14,6 +14,20 @@ namespace {
 
 using namespace std::chrono;
 
+// The labels three to a line, under the option texts.
+std::string labelLines()
+{
+    std::string lines;
+    for (std::size_t index = 0; index < LabelNames.size(); ++index) {
+        lines += index % 3 == 0 ? "                   " : ", ";
+        lines += LabelNames[index].kanji;
+        lines += ' ';
+        lines += LabelNames[index].romaji;
+        if (index % 3 == 2 || index + 1 == LabelNames.size()) lines += '\n';
+    }
+    return lines;
+}
+
 std::string helpText()
 {
     const std::string first = std::to_string(rokuyo::firstTableYear);
@@ -38,7 +52,7 @@ std::string helpText()
            "                   description the lunar date and whether the label rests on\n"
            "                   a prediction; for calendar applications to import\n"
            "\n"
-           "  LABEL            " + std::string(allowedLabelsText) + "\n"
+           "  LABEL            in kanji or romaji (any case):\n" + labelLines() +
            "  --format FORMAT  text (the default); tsv: date, label, romaji, lunar month,\n"
            "                   leap 0/1, lunar day; or json\n"
            "  --today DATE     the day taken as today\n"

@@ -2,7 +2,8 @@
 # Installs a native build under a fresh prefix as `cmake --install` does and
 # checks what lands there: bin/rokuyo and its manual page, compressed by
 # gzip -9n (maximum compression, no file name or time in its header),
-# nothing else; and that the installed command runs.
+# nothing else; that the page names every option of --help; and that the
+# installed command runs.
 #   check_install.sh BUILD_DIR
 set -eu
 build_dir=$1
@@ -23,5 +24,10 @@ case $header in
   *) fail "share/man/man1/rokuyo.1.gz has the gzip header $header, not that of gzip -9n" ;;
 esac
 gzip -dc "$prefix/share/man/man1/rokuyo.1.gz" | grep -q '^\.TH ROKUYO 1 ' || fail "the manual page is no man(7) page"
+# Every option that --help names, the manual page names too.
+for option in $("$prefix/bin/rokuyo" --help | grep -o -- '--[a-z]*' | sort -u); do
+  gzip -dc "$prefix/share/man/man1/rokuyo.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
+    fail "the manual page does not name $option, which --help does"
+done
 "$prefix/bin/rokuyo" 2000-01-01 | grep -qx "2000-01-01 大安 旧暦11月25日" || fail "the installed command gives no label"
 echo "cmake --install: bin/rokuyo, which runs, and share/man/man1/rokuyo.1.gz by gzip -9n"
