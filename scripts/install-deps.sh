@@ -11,6 +11,13 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386 python3 python3-pefile
 )
+# The window host's tests: a private X server, keys sent and the window
+# read back (xwd), OCR of the day names, the Japanese font that Wine draws
+# them in, PNG decoding, and the Japanese glibc locale for Wine.
+packages+=(
+  xvfb xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-jpn
+  fonts-ipafont-gothic python3-pil locales
+)
 
 needs_i386=0
 dpkg --print-foreign-architectures | grep -qx i386 || needs_i386=1
