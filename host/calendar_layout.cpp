@@ -51,7 +51,8 @@ CalendarLayout calendarLayout(int width, int height, int weeks)
             cell.cell = {columnLeft(column), rowTop(row), columnLeft(column + 1) - columnLeft(column),
                          rowTop(row + 1) - rowTop(row)};
             cell.dayNumber = {cell.cell.left + 6, cell.cell.top + 3, cell.cell.width - 12, dayNumberHeight};
-            cell.name = {cell.cell.left, cell.dayNumber.bottom(), cell.cell.width, nameHeight};
+            // Inset past the grid line and the mark of today, which the name never touches.
+            cell.name = {cell.cell.left + 3, cell.dayNumber.bottom(), cell.cell.width - 6, nameHeight};
         }
     }
     return layout;

@@ -20,7 +20,7 @@ struct Box {
 struct CellLayout {
     Box cell;
     Box dayNumber;  // the top of the cell
-    Box name;       // under the number, the cell's width
+    Box name;       // under the number, nearly the cell's width
 };
 
 struct CalendarLayout {

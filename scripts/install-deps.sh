@@ -11,12 +11,12 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386 python3 python3-pefile
 )
-# The window host's tests: a private X server, keys sent and the window
-# read back (xwd), OCR of the day names, the Japanese font that Wine draws
-# them in, PNG decoding, and the Japanese glibc locale for Wine.
+# The window host's tests: a private X server, keys sent to the window and
+# the window read back (xwd), OCR of the day names, the Japanese font that
+# Wine draws them in and fontconfig's list of fonts, and PNG decoding.
 packages+=(
-  xvfb xdotool x11-apps x11-utils tesseract-ocr tesseract-ocr-jpn
-  fonts-ipafont-gothic python3-pil locales
+  xvfb xdotool x11-apps tesseract-ocr tesseract-ocr-jpn
+  fonts-ipafont-gothic fontconfig python3-pil
 )
 
 needs_i386=0
