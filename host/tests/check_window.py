@@ -248,22 +248,30 @@ def main():
                 title = window.wait_for_title(f"{month_text(month)} - 六曜 (Plosvik.dll)")
                 check(title.startswith(month_text(month) + " "), f"{action}: title {title!r}, not {month_text(month)}")
 
-                # Wine copies the window's drawing to the X server a moment after it paints.
-                capture_path = os.path.join(artifacts, f"step-{step:02}-{month[0]}-{month[1]}.xwd")
+                # Wine copies the window's drawing to the X server a moment
+                # after it paints: read it again until it is right, or until
+                # it has stayed the same for a second.
+                capture_path = os.path.join(work, "capture.xwd")
                 deadline = time.monotonic() + SETTLE_SECONDS
+                previous, unchanged_since = None, time.monotonic()
                 while True:
                     picture = window.capture(capture_path)
                     wrong = wrong_names(picture, names[month], cells[month])
                     whole = differing_pixels(picture, screenshots[month]) if screenshots[month] else -1
-                    if (not wrong and whole == 0) or time.monotonic() > deadline:
+                    now = time.monotonic()
+                    if previous is None or differing_pixels(picture, previous):
+                        previous, unchanged_since = picture, now
+                    if (not wrong and whole == 0) or now > deadline or now - unchanged_since > 1:
                         break
-                    time.sleep(0.1)
-                for i in wrong:
-                    cell = cells[month][i]
-                    check(False, f"{action}: {month_text(month)} cell {i} ({'in' if cell.in_month else 'outside'} "
-                                 f"the month) is not the label {cell.label or '(none)'}; see {capture_path}")
-                check(whole == 0, f"{action}: the window differs from --screenshot of {month_text(month)} in "
-                                  f"{whole} pixels; see {capture_path}")
+                    time.sleep(0.05)
+                if wrong or whole:
+                    kept = os.path.join(artifacts, f"step-{step:02}-{month[0]}-{month[1]}.png")
+                    picture.save(kept)
+                    labels = " ".join(f"{i}:{cells[month][i].label or '(none)'}" for i in wrong)
+                    check(not wrong, f"{action}: {month_text(month)}: {len(wrong)} cells do not show their labels "
+                                     f"(cell:label) {labels}; the window is in {kept}")
+                    check(whole == 0, f"{action}: the window differs from --screenshot of {month_text(month)} in "
+                                      f"{whole} pixels; the window is in {kept}")
                 if step == 0:
                     named = [cell for cell in cells[month] if cell.in_month and cell.label]
                     read = read_names_by_ocr(picture, named, work)
