@@ -1,5 +1,7 @@
 #include "japanese_font.hpp"
 
+#include "console_text.hpp"
+
 #include <cwchar>
 #include <set>
 
@@ -34,16 +36,6 @@ bool isNamed(const FaceNames& names, std::wstring_view name)
 }
 
 }  // namespace
-
-std::string utf8From(std::wstring_view text)
-{
-    if (text.empty()) return {};
-    const int wideLength = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, utf8.data(), length, nullptr, nullptr);
-    return utf8;
-}
 
 std::string faceList(std::span<const FaceNames> preferences)
 {

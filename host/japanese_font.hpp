@@ -73,7 +73,4 @@ std::variant<GdiFont, std::string> createJapaneseFont(const JapaneseFace& face, 
 // The English names of `preferences`, joined by ", ", for messages and help.
 std::string faceList(std::span<const FaceNames> preferences = preferredJapaneseFaces);
 
-// Text as UTF-8, for messages.
-std::string utf8From(std::wstring_view text);
-
 }  // namespace host

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "console_text.hpp"
+
 namespace host {
 
 namespace {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "calendar_layout.hpp"
+#include "console_text.hpp"
 #include "calendar_picture.hpp"
 #include "calendar_style.hpp"
 #include "calendar_window.hpp"
@@ -75,7 +76,7 @@ std::variant<Options, std::string> readOptions(const std::vector<std::wstring>& 
 {
     Options options;
     std::vector<std::string> texts;
-    for (const std::wstring& argument : arguments) texts.push_back(host::utf8From(argument));
+    for (const std::wstring& argument : arguments) texts.push_back(utf8From(argument));
     std::vector<std::string_view> monthFields;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string_view argument = texts[i];
@@ -148,7 +149,7 @@ int main()
     const auto face = host::findJapaneseFace();
     if (options.help) {
         const auto* found = std::get_if<host::JapaneseFace>(&face);
-        printHelp(found ? host::utf8From(found->names.english) : "none of them is installed");
+        printHelp(found ? utf8From(found->names.english) : "none of them is installed");
         return 0;
     }
     if (const auto* problem = std::get_if<std::string>(&face)) return fail(*problem);
@@ -164,7 +165,7 @@ int main()
     const std::chrono::year_month_day today = options.today.value_or(host::localToday());
     const std::chrono::year_month shown = options.shown.value_or(host::defaultMonth(today));
     std::printf("Day names in %s, %d px, Shift_JIS\n",
-                host::utf8From(std::get<host::JapaneseFace>(face).names.english).c_str(), host::style::dayNamePixels);
+                utf8From(std::get<host::JapaneseFace>(face).names.english).c_str(), host::style::dayNamePixels);
     std::fflush(stdout);
 
     const auto& calendarFonts = std::get<host::CalendarFonts>(fonts);

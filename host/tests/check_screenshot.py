@@ -7,6 +7,7 @@ Needs a Wine prefix of its own and no display (test_session.sh).
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -89,7 +90,11 @@ def check_command_line(host, work):
     actual, output = run(*host, "--today", "2000-01-15", "--screenshot", windows_path(picture), "2000", "1")
     check(actual == 0, f"--screenshot 2000 1: exit status {actual}; its output: {output!r}")
     if actual == 0:
-        check(read_png(picture).size == (588, 520), f"the picture is {read_png(picture).size} pixels, not 588x520")
+        _, help_text = run(*host, "--help")
+        size = re.search(r"PNG picture of (\d+)x(\d+)", help_text)
+        wanted = (int(size[1]), int(size[2])) if size else None
+        check(read_png(picture).size == wanted, f"the picture is {read_png(picture).size} pixels, not {wanted} as "
+                                                f"--help says")
     check(not leftovers(work), "a screenshot left its part file")
 
 

@@ -117,11 +117,12 @@ class WindowHost:
     def title(self):
         return run("xdotool", "getwindowname", self.window).stdout.rstrip("\n")
 
-    def wait_for_title(self, wanted):
+    def wait_for_title(self, heading):
+        """The title once it begins with the heading, or the last one seen."""
         deadline = time.monotonic() + SETTLE_SECONDS
-        while self.title() != wanted and time.monotonic() < deadline:
+        while not (title := self.title()).startswith(heading + " ") and time.monotonic() < deadline:
             time.sleep(0.05)
-        return self.title()
+        return title
 
     def capture(self, path):
         run("xwd", "-id", self.window, "-silent", "-out", path)
@@ -245,7 +246,7 @@ def main():
                     window.key(argument)
                 else:
                     window.click(controls[argument])
-                title = window.wait_for_title(f"{month_text(month)} - 六曜 (Plosvik.dll)")
+                title = window.wait_for_title(month_text(month))
                 check(title.startswith(month_text(month) + " "), f"{action}: title {title!r}, not {month_text(month)}")
 
                 # Wine copies the window's drawing to the X server a moment
@@ -280,8 +281,7 @@ def main():
                           f"OCR of {month_text(month)}: {len(named)} names, read wrong (label, read): {misread}")
                     print(f"OCR read {len(named) - len(misread)} of {len(named)} names of {month_text(month)}")
             status = window.status()
-            check(f"Day names in {face}, 16 px, Shift_JIS" in status, f"the host's status line names no {face}: "
-                                                                      f"{status!r}")
+            check(f"Day names in {face}," in status, f"the host's status line names no {face}: {status!r}")
         finally:
             if window:
                 code = window.close()

@@ -12,6 +12,7 @@
 // would: DrawTextA in a font of DEFAULT_CHARSET, which a check of the
 // window must tell apart.
 //   name-references.exe [--mojibake] --today YYYY-MM-DD DIR YEAR MONTH [YEAR MONTH...]
+// DIR is a Windows path in ASCII.
 
 #include <windows.h>
 
@@ -27,6 +28,7 @@
 #include "host/calendar_layout.hpp"
 #include "host/calendar_picture.hpp"
 #include "host/calendar_style.hpp"
+#include "host/console_text.hpp"
 #include "host/japanese_font.hpp"
 #include "host/month_argument.hpp"
 #include "host/png_file.hpp"
@@ -163,7 +165,7 @@ int main(int argc, char** argv)
                     DrawTextW(dc, wide.data(), static_cast<int>(wide.size()), &area, placing);
             }
             std::fprintf(tsv, "%d\t%d\t%d\t%d\t%d\t%s\n", box.left, box.top, box.width, box.height, inMonth ? 1 : 0,
-                         label ? host::utf8From(wide).c_str() : "-");
+                         label ? utf8From(wide).c_str() : "-");
         }
         std::fclose(tsv);
         GdiFlush();
