@@ -75,7 +75,7 @@ WINEPREFIX_MADE := build/wineprefix/system.reg
 $(WINEPREFIX_MADE): | deps
 	@$(STEP) $(LOGS)/wineprefix.log "Preparing the Wine prefix" $(WINE) wineboot --init
 
-run: $(if $(GUI_RUN),window-host,dist) $(WINEPREFIX_MADE)
+run: $(if $(filter 1,$(GUI)),window-host,dist) $(WINEPREFIX_MADE)
 	@$(if $(GUI_RUN),$(WINDOW_RUN),$(WINE) $(DIST)/standin-host.exe $(YEAR) $(MONTH))
 
 # The window host: make run GUI=1 [TABLE=…] [YEAR=… MONTH=…] opens its
