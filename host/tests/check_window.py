@@ -288,17 +288,18 @@ def main():
                 check(code == 0, f"window-host.exe ended with {code}")
 
         if code_page == "1252":
-            first = walk[0][1]
             wrong_work = os.path.join(work, "mojibake")
             os.makedirs(wrong_work)
             run(wine_run, os.path.join(bin_dir, "name-references.exe"), "--mojibake", "--today", today,
-                windows_path(wrong_work), str(first[0]), str(first[1]))
-            mojibake = read_png(os.path.join(wrong_work, f"names-{first[0]:04}-{first[1]:02}.png"))
-            named = {i for i, cell in enumerate(cells[first]) if cell.label}
-            caught = named & set(wrong_names(mojibake, names[first], cells[first]))
-            check(named and caught == named, f"the check passes {len(named - caught)} names drawn as mojibake "
-                                             f"(DEFAULT_CHARSET under code page 1252)")
-            print(f"the bytes in a DEFAULT_CHARSET font: {len(caught)} of {len(named)} names caught")
+                windows_path(wrong_work), *month_arguments)
+            missed = 0
+            for month in months:
+                mojibake = read_png(os.path.join(wrong_work, f"names-{month[0]:04}-{month[1]:02}.png"))
+                named = {i for i, cell in enumerate(cells[month]) if cell.label}
+                caught = named & set(wrong_names(mojibake, names[month], cells[month]))
+                missed += not check(named and caught == named, f"{month_text(month)}: the check passes {len(named - caught)} of "
+                                                 f"{len(named)} names drawn as mojibake (DEFAULT_CHARSET, code page 1252)")
+            print(f"the label bytes in a DEFAULT_CHARSET font: caught in {len(months) - missed} of {len(months)} months")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     steps = len(walk)
