@@ -11,6 +11,13 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386 python3 python3-pefile
 )
+# The window host's tests: a private X server, keys sent to the window and
+# the window read back (xwd), OCR of the day names, the Japanese font that
+# Wine draws them in and fontconfig's list of fonts, and PNG decoding.
+packages+=(
+  xvfb xdotool x11-apps tesseract-ocr tesseract-ocr-jpn
+  fonts-ipafont-gothic fontconfig python3-pil
+)
 
 needs_i386=0
 dpkg --print-foreign-architectures | grep -qx i386 || needs_i386=1
