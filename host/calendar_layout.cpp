@@ -10,7 +10,7 @@ constexpr int margin = 12;
 constexpr int headingHeight = 40;
 constexpr int buttonWidth = 44, todayButtonWidth = 64, buttonGap = 6, buttonHeight = 30;
 constexpr int weekdayRowHeight = 28;
-constexpr int noteHeight = 26;
+constexpr int noteHeight = 40;  // two lines: the longest note does not fit one at the narrowest
 constexpr int dayNumberHeight = 24;
 constexpr int nameHeight = 24;
 

@@ -39,7 +39,7 @@ inline constexpr int defaultWidth = 588;
 inline constexpr int defaultHeight = 520;
 // Below this the day names no longer fit their cells.
 inline constexpr int minimumWidth = 7 * 52 + 24;
-inline constexpr int minimumHeight = 450;  // six rows of 52 px
+inline constexpr int minimumHeight = 464;  // six rows of 52 px
 
 // The layout of a picture of width x height (at least the minimum) for a
 // month of `weeks` rows (5 or 6).

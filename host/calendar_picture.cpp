@@ -186,7 +186,10 @@ void drawCalendar(const CalendarPicture& picture, const CalendarLayout& layout, 
 
     if (!month.whyNoNames.empty()) {
         const std::wstring note(month.whyNoNames.begin(), month.whyNoNames.end());  // plain ASCII
-        writeText(dc, note, layout.note, fonts.label.handle(), style::note, DT_LEFT);
+        RECT area = rectOf(layout.note);
+        SelectObject(dc, fonts.label.handle());
+        SetTextColor(dc, colorOf(style::note));
+        DrawTextW(dc, note.data(), static_cast<int>(note.size()), &area, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
     }
     SelectObject(dc, previousFont);
     GdiFlush();  // every drawing call done before the pixels are read
