@@ -103,6 +103,7 @@ def check_committed_picture(host, committed, readme, arguments):
     versions = (f"Wine {package_version('wine')}, fonts-ipafont-gothic {package_version('fonts-ipafont-gothic')}")
     with open(readme, encoding="utf-8") as text:
         check(command in text.read(), f"{os.path.basename(readme)} does not say how the picture is made: {command}")
+    failures_before = len(failures)
     expected = read_png(committed)
     values = dict(argument.split("=", 1) for argument in arguments)
     host_arguments = ["--today", values["TODAY"], values["YEAR"], values["MONTH"]]
@@ -118,7 +119,8 @@ def check_committed_picture(host, committed, readme, arguments):
                   f"LC_ALL={locale}: {committed} differs from a fresh render in {differing} pixels (rendered with "
                   f"{versions}); if the change is right, make it again: {command}, and copy the picture it names "
                   f"to {committed}")
-    print(f"the committed picture equals a fresh render under C and ja_JP.UTF-8 ({versions})")
+    if len(failures) == failures_before:
+        print(f"the committed picture equals a fresh render under C and ja_JP.UTF-8 ({versions})")
 
 
 def main():
