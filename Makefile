@@ -1,6 +1,7 @@
 # The two commands: `make run` (install what is missing, build, run the
 # stand-in host) and `make test` (install, build, run every test).
 #   make run [TABLE=extended] [YEAR=2000 MONTH=1]   make test
+#   make run GUI=1 [...]   make screenshot [TABLE=extended] [YEAR=… MONTH=…] [TODAY=…]
 #   make dist [TABLE=extended]   make package   make bench   make tables
 # Each step prints one line and keeps its output in build/logs/; a failing
 # step shows the end of its log.
@@ -93,17 +94,40 @@ WINEPREFIX_MADE := build/wineprefix/system.reg
 $(WINEPREFIX_MADE): | deps
 	@$(STEP) $(LOGS)/wineprefix.log "Preparing the Wine prefix" $(WINE) wineboot --init
 
-# Ends with a word on the extended build when today lies after the years
-# of the default one.
+# The console host; with GUI=1 the window host. The console run ends with a
+# word on the extended build when today lies after the years of the
+# default one.
 LISTING_LAST_YEAR := $(shell sed -n 's/^inline constexpr std::int32_t ListingLastYear = \([0-9]*\);$$/\1/p' \
                        rokuyo/tables/listing.hpp)
-run: dist $(WINEPREFIX_MADE)
-	@$(WINE) $(DIST)/standin-host.exe $(YEAR) $(MONTH)
-	@if [ $(TABLE) = listing ] && [ "$$(date +%Y)" -gt $(LISTING_LAST_YEAR) ]; then \
-	   echo "Today lies after $(LISTING_LAST_YEAR), the last year of this build: make run TABLE=extended shows the current month."; fi
+CONSOLE_RUN = $(WINE) $(DIST)/standin-host.exe $(YEAR) $(MONTH) && \
+  if [ $(TABLE) = listing ] && [ "$$(date +%Y)" -gt $(LISTING_LAST_YEAR) ]; then \
+    echo "Today lies after $(LISTING_LAST_YEAR), the last year of this build: make run TABLE=extended shows the current month."; fi
+run: $(if $(filter 1,$(GUI)),window-host,dist) $(WINEPREFIX_MADE)
+	@$(if $(GUI_RUN),$(WINDOW_RUN),$(CONSOLE_RUN))
+
+# The window host: make run GUI=1 [TABLE=…] [YEAR=… MONTH=…] opens its
+# window on $DISPLAY (or says to make a screenshot when there is none);
+# make screenshot [TABLE=…] [YEAR=… MONTH=…] [TODAY=YYYY-MM-DD] draws the
+# month into a PNG in $(DIST)/ without a display, TODAY marked as today.
+GUI_RUN := $(filter 1,$(GUI))
+WINDOW_HOST := build/$(WINDOWS_BUILD)/bin/window-host.exe
+WINDOW_HOST_ARGUMENTS := $(if $(TODAY),--today $(TODAY)) $(YEAR) $(MONTH)
+SCREENSHOT := $(DIST)/window-host$(if $(YEAR),-$(YEAR)-$(MONTH)).png
+WINDOW_RUN = if [ -n "$$DISPLAY" ]; then $(WINE) $(WINDOW_HOST) $(WINDOW_HOST_ARGUMENTS); else \
+  echo "No display (DISPLAY is not set) for the window: make screenshot$(if $(filter extended,$(TABLE)), TABLE=extended)$(if $(YEAR), YEAR=$(YEAR) MONTH=$(MONTH)) draws it into a PNG file." >&2; exit 1; fi
+.PHONY: window-host screenshot
+
+window-host: build/$(WINDOWS_BUILD)/CMakeCache.txt
+	@$(STEP) $(LOGS)/build-$(WINDOWS_BUILD).log "Building the DLLs and the window host ($(WINDOWS_BUILD))" \
+	   cmake --build --preset $(WINDOWS_BUILD) -j $(JOBS) --target window_host
+
+screenshot: window-host $(WINEPREFIX_MADE)
+	@mkdir -p $(DIST)
+	@env -u DISPLAY $(WINE) $(WINDOW_HOST) --screenshot $(SCREENSHOT) $(WINDOW_HOST_ARGUMENTS)
+	@echo "The picture is $(SCREENSHOT)"
 
 # One CTest run over every build, ending with its summary: a CTest file of
-# our own that names the four build trees, so that `ctest -j` spreads the
+# our own that names the build trees, so that `ctest -j` spreads the
 # tests of all of them over the cores at once (four runs would each wait
 # for their slowest test) and prints one summary line.
 test: build node-deps $(WINEPREFIX_MADE)

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "console_text.hpp"
+#include "month_argument.hpp"
 #include "plugin_session.hpp"
 #include "rokuyo/table_years.hpp"
 #include "shown_month.hpp"
@@ -47,19 +48,6 @@ struct Options {
     std::chrono::year_month shown = host::defaultMonth(host::localToday());
 };
 
-// A whole number from low to high written in decimal digits alone, or nothing.
-std::optional<int> numberFrom(std::string_view text, int low, int high)
-{
-    if (text.empty() || text.size() > 4) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < low || value > high) return std::nullopt;
-    return value;
-}
-
 // The options, or what is wrong with them.
 std::variant<Options, std::string> readOptions(int argc, char** argv)
 {
@@ -77,15 +65,9 @@ std::variant<Options, std::string> readOptions(int argc, char** argv)
             monthFields.push_back(argument);
         }
     }
-    if (monthFields.empty()) return options;
-    if (monthFields.size() != 2)
-        return "expected YEAR MONTH or neither, got " + std::to_string(monthFields.size()) +
-               (monthFields.size() == 1 ? " value" : " values");
-    const auto year = numberFrom(monthFields[0], 1, 9999);
-    if (!year) return "year must be 1 to 9999, got " + std::string(monthFields[0]);
-    const auto month = numberFrom(monthFields[1], 1, 12);
-    if (!month) return "month must be 1 to 12, got " + std::string(monthFields[1]);
-    options.shown = std::chrono::year{*year} / static_cast<unsigned>(*month);
+    const auto month = host::monthFrom(monthFields);
+    if (const auto* wrong = std::get_if<std::string>(&month)) return *wrong;
+    if (const auto& given = std::get<std::optional<std::chrono::year_month>>(month)) options.shown = *given;
     return options;
 }
 

@@ -11,6 +11,13 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386 python3 python3-pefile
 )
+# The window host's tests: a private X server, keys sent to the window and
+# the window read back (xwd), OCR of the day names, the Japanese font that
+# Wine draws them in and fontconfig's list of fonts, and PNG decoding.
+packages+=(
+  xvfb xdotool x11-apps tesseract-ocr tesseract-ocr-jpn
+  fonts-ipafont-gothic fontconfig python3-pil
+)
 # The rokuyo command: its iCalendar files read by python3-icalendar and
 # imported by khal; its Debian package made by CPack (dpkg-shlibdeps of
 # dpkg-dev, and file) and checked by lintian.

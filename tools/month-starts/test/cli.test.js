@@ -59,8 +59,8 @@ test('the header has the layout the C++ side reads', () => {
   assert.ok(!text.includes(TOOL) && !text.includes(os.tmpdir()));
   assert.ok(text.startsWith('#pragma once\n// '));
   assert.match(text, /\n#include <array>\n#include <cstdint>\n#include <string_view>\n\n#include "month_start_records.hpp"\n\nnamespace rokuyo {\n\n/);
-  assert.match(text, /\ninline constexpr std::array<std::string_view, ExtendedLastYear - ExtendedFirstYear \+ 1> ExtendedMonthStartTable\{\n {4}"/);
-  assert.match(text, new RegExp(`\\n {4}"${LAST_YEAR},[^"]*",\\n\\};\\nstatic_assert\\(recordsSpanTheYears\\(`));
+  assert.match(text, /\ninline constexpr auto ExtendedMonthStartTable = std::to_array<std::string_view>\(\{\n {4}"/);
+  assert.match(text, new RegExp(`\\n {4}"${LAST_YEAR},[^"]*",\\n\\}\\);\\nstatic_assert\\(recordsSpanTheYears\\(`));
   assert.match(text, /\ninline constexpr std::array<PredictedMonthStart, \d+> ExtendedPredictedMonthStarts\{\{\n(?: {4}\{\{\d{4}, \d{1,2}, \d{1,2}\}, \{\d{4}, \d{1,2}, \d{1,2}\}\}, +\/\/ [^\n]+\n)*\}\};\n\n\}  \/\/ namespace rokuyo\n$/);
   assert.deepEqual(statedYears(files.table, 'Extended'), { first: FIRST_YEAR, last: LAST_YEAR });
   const records = recordsOf(files.table);

@@ -1,0 +1,19 @@
+#pragma once
+// A month of the calendar with the names that the plug-in gives its days.
+
+#include <chrono>
+
+#include "calendar_month.hpp"
+#include "plugin_session.hpp"
+#include "shown_month.hpp"
+
+namespace host {
+
+inline CalendarMonth namedMonth(const PluginSession& plugin, std::chrono::year_month shown,
+                                std::chrono::year_month_day today)
+{
+    return calendarMonth(
+        shown, today, [&](std::chrono::sys_days day) { return plugin.dayName(day); }, whyNoNames(shown));
+}
+
+}  // namespace host

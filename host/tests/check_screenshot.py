@@ -1,0 +1,144 @@
+"""window-host.exe without a display: --screenshot and its command line,
+case by case, and (given a committed picture) that picture against a
+fresh render under a Western and a Japanese ANSI code page.
+
+Needs a Wine prefix of its own and no display (test_session.sh).
+  check_screenshot.py WINE_RUN BIN_DIR [PICTURE README -- ARGUMENTS...]
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from calendar_pictures import differing_pixels, read_png  # noqa: E402
+
+USAGE = "usage: window-host.exe [--startup] [--today YYYY-MM-DD] [--screenshot FILE.png] [YEAR MONTH] | --help"
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what)
+    return condition
+
+
+def run(*command, environment=None):
+    """Exit status and output (both streams), read from a file: the Wine
+    programs that a first Wine program starts keep its output open."""
+    with tempfile.TemporaryFile("w+") as output:
+        done = subprocess.run(command, stdout=output, stderr=subprocess.STDOUT, text=True, timeout=120,
+                              env=environment)
+        output.seek(0)
+        return done.returncode, output.read()
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def leftovers(folder):
+    return [name for name in os.listdir(folder) if ".part-" in name]
+
+
+def package_version(package):
+    done = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], capture_output=True, text=True)
+    return done.stdout or "not installed"
+
+
+def check_command_line(host, work):
+    picture = os.path.join(work, "month.png")
+    # arguments | exit status | a line the output must hold
+    cases = [
+        (["--screenshot"], 2, "window-host.exe: --screenshot needs a file name"),
+        (["--today"], 2, "window-host.exe: --today needs a day, YYYY-MM-DD"),
+        (["--today", "2000-02-30", "2000", "1"], 2, "window-host.exe: --today needs a day YYYY-MM-DD, got 2000-02-30"),
+        (["--today", "2000-1-05", "2000", "1"], 2, "window-host.exe: --today needs a day YYYY-MM-DD, got 2000-1-05"),
+        (["--screenshot", windows_path(picture), "2000", "13"], 2, "window-host.exe: month must be 1 to 12, got 13"),
+        (["--screenshot", windows_path(picture), "2000"], 2,
+         "window-host.exe: expected YEAR MONTH or neither, got 1 value"),
+        (["--bogus"], 2, "window-host.exe: unknown option --bogus"),
+        # A folder in the file's place: nothing written, nothing left beside it.
+        (["--screenshot", windows_path(work), "2000", "1"], 1, None),
+        # No display: the window cannot open, and says what can be done instead.
+        (["--today", "2000-01-15", "2000", "1"], 1,
+         "window-host.exe: no window could be opened (is there a display?); --screenshot FILE.png draws the month "
+         "without one"),
+    ]
+    for arguments, status, line in cases:
+        actual, output = run(*host, *arguments)
+        problem = None
+        if actual != status:
+            problem = f"exit status {actual}, not {status}"
+        elif line is not None and line not in output.splitlines():
+            problem = f"no line {line!r}"
+        elif status == 2 and USAGE not in output.splitlines():
+            problem = "no usage line"
+        elif status == 1 and line is None and "could not write" not in output:
+            problem = "no 'could not write'"
+        check(problem is None, f"window-host.exe {' '.join(arguments)}: {problem}; its output: {output!r}")
+    check(not os.path.exists(picture), "a rejected command line wrote its picture")
+    check(not leftovers(os.path.dirname(work)) and not leftovers(work), "a failed screenshot left a part file")
+
+    # A good one replaces what the file held, whole.
+    with open(picture, "wb") as old:
+        old.write(b"not a picture")
+    actual, output = run(*host, "--today", "2000-01-15", "--screenshot", windows_path(picture), "2000", "1")
+    check(actual == 0, f"--screenshot 2000 1: exit status {actual}; its output: {output!r}")
+    if actual == 0:
+        _, help_text = run(*host, "--help")
+        size = re.search(r"PNG picture of (\d+)x(\d+)", help_text)
+        wanted = (int(size[1]), int(size[2])) if size else None
+        check(read_png(picture).size == wanted, f"the picture is {read_png(picture).size} pixels, not {wanted} as "
+                                                f"--help says")
+    check(not leftovers(work), "a screenshot left its part file")
+
+
+def check_committed_picture(host, committed, readme, arguments):
+    command = "make screenshot " + " ".join(arguments)
+    versions = (f"Wine {package_version('wine')}, fonts-ipafont-gothic {package_version('fonts-ipafont-gothic')}")
+    with open(readme, encoding="utf-8") as text:
+        check(command in text.read(), f"{os.path.basename(readme)} does not say how the picture is made: {command}")
+    failures_before = len(failures)
+    expected = read_png(committed)
+    values = dict(argument.split("=", 1) for argument in arguments)
+    host_arguments = ["--today", values["TODAY"], values["YEAR"], values["MONTH"]]
+    with tempfile.TemporaryDirectory() as work:
+        for locale in ("C", "ja_JP.UTF-8"):
+            fresh = os.path.join(work, f"fresh-{locale}.png")
+            environment = dict(os.environ, LC_ALL=locale)
+            status, output = run(*host, "--screenshot", windows_path(fresh), *host_arguments, environment=environment)
+            if not check(status == 0, f"LC_ALL={locale}: the screenshot failed ({status}): {output!r}"):
+                continue
+            differing = differing_pixels(read_png(fresh), expected)
+            check(differing == 0,
+                  f"LC_ALL={locale}: {committed} differs from a fresh render in {differing} pixels (rendered with "
+                  f"{versions}); if the change is right, make it again: {command}, and copy the picture it names "
+                  f"to {committed}")
+    if len(failures) == failures_before:
+        print(f"the committed picture equals a fresh render under C and ja_JP.UTF-8 ({versions})")
+
+
+def main():
+    wine_run, bin_dir = sys.argv[1], sys.argv[2]
+    if os.environ.get("DISPLAY"):
+        print("a display is set (DISPLAY): these cases need none; run them without")
+        return 1
+    host = (wine_run, os.path.join(bin_dir, "window-host.exe"))
+    with tempfile.TemporaryDirectory() as parent:
+        work = os.path.join(parent, "pictures")
+        os.makedirs(work)
+        check_command_line(host, work)
+    if len(sys.argv) > 3:
+        committed, readme, _, *arguments = sys.argv[3:]
+        check_committed_picture(host, committed, readme, arguments)
+    print(f"{len(failures)} failed checks")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

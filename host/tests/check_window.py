@@ -1,0 +1,313 @@
+"""The window host's window under Xvfb, read back from what Wine drew: it
+opens on the month of its command line, keys and clicks sent as a user
+would (xdotool) move the month, and at each step
+
+- the title names the month;
+- each cell's name area equals the label drawn from its UTF-16 text, which
+  name-references.exe takes from Kelmora.dll's answers (an independent
+  source), with DrawTextW in the same face;
+- the whole window equals what --screenshot writes for that month.
+
+Besides: tesseract reads the names of the first month back as the labels;
+the face named is the first of the host's list that fontconfig knows; and,
+under code page 1252, the same bytes drawn in a font of DEFAULT_CHARSET
+(mojibake) fail the name check, which shows that the check sees that fault.
+
+Needs a display and a Wine prefix of its own (test_session.sh --display).
+  check_window.py WINE_RUN BIN_DIR LAST_TABLE_YEAR ARTIFACT_DIR
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from PIL import Image, ImageOps  # noqa: E402
+
+from calendar_pictures import differing_pixels, read_name_cells, read_png, read_xwd, wrong_names  # noqa: E402
+
+# The walk through the months: what is done, and the month it must show.
+# Each walk holds the first and last months of the build's years and the
+# months next to them outside, a month of six weeks (1899-12, 2000-01),
+# and in the extended build December 2033 and January 2034, over which the
+# leap month 11 runs.
+WALKS = {
+    2020: ("2000-01-15", [
+        ("start 1900 1", (1900, 1)),
+        ("key Prior", (1899, 12)),
+        ("key Next", (1900, 1)),
+        ("key Home", (2000, 1)),
+        ("key Right", (2000, 2)),
+        ("key Left", (2000, 1)),
+        ("start 2020 12", (2020, 12)),
+        ("key Next", (2021, 1)),
+        ("click previous", (2020, 12)),
+        ("click next", (2021, 1)),
+        ("click today", (2000, 1)),
+    ]),
+    2100: ("2034-01-10", [
+        ("start 1900 1", (1900, 1)),
+        ("key Prior", (1899, 12)),
+        ("key Next", (1900, 1)),
+        ("key Home", (2034, 1)),
+        ("key Left", (2033, 12)),
+        ("key Right", (2034, 1)),
+        ("start 2100 12", (2100, 12)),
+        ("key Next", (2101, 1)),
+        ("click previous", (2100, 12)),
+        ("click next", (2101, 1)),
+        ("click today", (2034, 1)),
+    ]),
+}
+# tesseract's two usual confusions for these labels at this size.
+OCR_CONFUSIONS = str.maketrans({"ロ": "口", "減": "滅"})
+SETTLE_SECONDS = 10
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what)
+    return condition
+
+
+def run(*command, **options):
+    """The command's run, its output read from files: the Wine programs that
+    a first Wine program starts keep its standard output, which a pipe would
+    wait for."""
+    with tempfile.TemporaryFile("w+") as output, tempfile.TemporaryFile("w+") as errors:
+        done = subprocess.run(command, stdout=output, stderr=errors, text=True, timeout=120, **options)
+        output.seek(0)
+        errors.seek(0)
+        return subprocess.CompletedProcess(command, done.returncode, output.read(), errors.read())
+
+
+def windows_path(path):
+    """A Unix path as Wine's drive Z: names it."""
+    return "Z:" + path.replace("/", "\\")
+
+
+def month_text(month):
+    return f"{month[0]}年{month[1]}月"
+
+
+class WindowHost:
+    """One run of window-host.exe with its window."""
+
+    def __init__(self, wine_run, bin_dir, today, month, work):
+        self.output = open(os.path.join(work, f"window-{month[0]}-{month[1]}.out"), "w+")
+        command = [wine_run, os.path.join(bin_dir, "window-host.exe"), "--today", today, str(month[0]), str(month[1])]
+        self.process = subprocess.Popen(command, stdout=self.output, stderr=subprocess.STDOUT)
+        self.window = self._find_window()
+
+    def _find_window(self):
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline and self.process.poll() is None:
+            found = run("xdotool", "search", "--onlyvisible", "--classname", "window-host.exe").stdout.split()
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        return None
+
+    def title(self):
+        return run("xdotool", "getwindowname", self.window).stdout.rstrip("\n")
+
+    def wait_for_title(self, heading):
+        """The title once it begins with the heading, or the last one seen."""
+        deadline = time.monotonic() + SETTLE_SECONDS
+        while not (title := self.title()).startswith(heading + " ") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return title
+
+    def capture(self, path):
+        run("xwd", "-id", self.window, "-silent", "-out", path)
+        return read_xwd(path)
+
+    def key(self, name):
+        run("xdotool", "windowfocus", "--sync", self.window)
+        run("xdotool", "key", name)
+
+    def click(self, box):
+        x, y, w, h = box
+        run("xdotool", "mousemove", "--window", self.window, str(x + w // 2), str(y + h // 2), "click", "1")
+
+    def status(self):
+        self.output.seek(0)
+        return self.output.read()
+
+    def close(self):
+        if self.window:
+            self.key("alt+F4")
+        try:
+            self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        return self.process.returncode
+
+
+def expected_face(wine_run, bin_dir):
+    """The first face of the host's list (its --help) that fontconfig knows,
+    and the face its help says it chose."""
+    help_text = run(wine_run, os.path.join(bin_dir, "window-host.exe"), "--help").stdout.splitlines()
+    at = help_text.index("The day names are drawn in the first installed of these Japanese fonts:")
+    preferences = [face.strip() for face in help_text[at + 1].split(",")]
+    chosen = help_text[at + 2].removeprefix("here: ")
+    installed = set()
+    for line in run("fc-list", ":lang=ja", "family").stdout.splitlines():
+        installed.update(name.strip() for name in line.split(","))
+    return next((face for face in preferences if face in installed), None), chosen
+
+
+def read_names_by_ocr(picture, cells, work):
+    """tesseract's reading of each cell's name area (grey, full contrast,
+    scaled up twice, with a white margin), one line each (--psm 7), in one
+    run over a list of the crops."""
+    crops = []
+    for i, cell in enumerate(cells):
+        x, y, w, h = cell.box
+        crop = ImageOps.autocontrast(picture.crop((x, y, x + w, y + h)).convert("L"))
+        crop = ImageOps.expand(crop.resize((2 * w, 2 * h), Image.BICUBIC), border=20, fill=255)
+        crops.append(os.path.join(work, f"ocr-{i:02}.png"))
+        crop.save(crops[-1])
+    listing = os.path.join(work, "ocr.txt")
+    with open(listing, "w") as paths:
+        paths.write("\n".join(crops) + "\n")
+    environment = dict(os.environ, OMP_THREAD_LIMIT="1")
+    result = run("tesseract", listing, "stdout", "-l", "jpn", "--psm", "7", env=environment)
+    pages = result.stdout.split("\f")
+    return [page.strip().replace(" ", "").translate(OCR_CONFUSIONS) for page in pages[:len(cells)]]
+
+
+def main():
+    wine_run, bin_dir, last_year, artifacts = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+    for tool in ("xdotool", "xwd", "tesseract", "fc-list"):
+        if shutil.which(tool) is None:
+            print(f"{tool} is not installed (scripts/install-deps.sh installs it)")
+            return 1
+    if not os.environ.get("DISPLAY"):
+        print("no DISPLAY: run under test_session.sh --display")
+        return 1
+    today, walk = WALKS[last_year]
+    print(f"LC_ALL={os.environ.get('LC_ALL')}, today {today}, {len(walk)} steps")
+    shutil.rmtree(artifacts, ignore_errors=True)
+    os.makedirs(artifacts)
+    work = tempfile.mkdtemp()
+    try:
+        months = sorted({month for _, month in walk})
+        month_arguments = [str(part) for month in months for part in month]
+        references = run(wine_run, os.path.join(bin_dir, "name-references.exe"), "--today", today,
+                         windows_path(work), *month_arguments)
+        if not check(references.returncode == 0, f"name-references.exe: {references.stderr.strip()}"):
+            return 1
+        # Wine takes the ANSI code page from LC_ALL: 1252 for C, 932 for ja_JP.
+        code_page = references.stdout.split("ANSI code page ")[-1].split()[0]
+        wanted_code_page = "932" if os.environ.get("LC_ALL", "").startswith("ja_JP") else "1252"
+        if not check(code_page == wanted_code_page, f"Wine runs under code page {code_page}, not {wanted_code_page} "
+                                                    f"as LC_ALL={os.environ.get('LC_ALL')} should give"):
+            return 1
+        print(f"ANSI code page {code_page}")
+        controls = {}
+        with open(os.path.join(work, "controls.tsv")) as listing:
+            for line in listing:
+                name, *box = line.split("\t")
+                controls[name] = tuple(int(v) for v in box)
+        cells = {month: read_name_cells(os.path.join(work, f"names-{month[0]:04}-{month[1]:02}.tsv"))
+                 for month in months}
+        names = {month: read_png(os.path.join(work, f"names-{month[0]:04}-{month[1]:02}.png")) for month in months}
+        screenshots = {}
+        for month in months:
+            path = os.path.join(work, f"screenshot-{month[0]}-{month[1]}.png")
+            made = run(wine_run, os.path.join(bin_dir, "window-host.exe"), "--today", today, "--screenshot",
+                       windows_path(path), str(month[0]), str(month[1]))
+            check(made.returncode == 0, f"--screenshot of {month_text(month)}: {made.stdout}{made.stderr}")
+            screenshots[month] = read_png(path) if made.returncode == 0 else None
+
+        face, chosen = expected_face(wine_run, bin_dir)
+        check(face is not None, "no face of the host's list is known to fontconfig (fonts-ipafont-gothic)")
+        check(chosen == face, f"--help says the face is {chosen}, the first installed of its list is {face}")
+
+        window = None
+        try:
+            for step, (action, month) in enumerate(walk):
+                verb, argument = action.split(" ", 1)
+                if verb == "start":
+                    if window:
+                        window.close()
+                    window = WindowHost(wine_run, bin_dir, today, month, work)
+                    if not check(window.window, f"{action}: no window appeared; its output: {window.status()}"):
+                        return 1
+                elif verb == "key":
+                    window.key(argument)
+                else:
+                    window.click(controls[argument])
+                title = window.wait_for_title(month_text(month))
+                check(title.startswith(month_text(month) + " "), f"{action}: title {title!r}, not {month_text(month)}")
+
+                # Wine copies the window's drawing to the X server a moment
+                # after it paints: read it again until it is right, or until
+                # it has stayed the same for a second.
+                capture_path = os.path.join(work, "capture.xwd")
+                deadline = time.monotonic() + SETTLE_SECONDS
+                previous, unchanged_since = None, time.monotonic()
+                while True:
+                    picture = window.capture(capture_path)
+                    wrong = wrong_names(picture, names[month], cells[month])
+                    whole = differing_pixels(picture, screenshots[month]) if screenshots[month] else -1
+                    now = time.monotonic()
+                    if previous is None or differing_pixels(picture, previous):
+                        previous, unchanged_since = picture, now
+                    if (not wrong and whole == 0) or now > deadline or now - unchanged_since > 1:
+                        break
+                    time.sleep(0.05)
+                if wrong or whole:
+                    kept = os.path.join(artifacts, f"step-{step:02}-{month[0]}-{month[1]}.png")
+                    picture.save(kept)
+                    labels = " ".join(f"{i}:{cells[month][i].label or '(none)'}" for i in wrong)
+                    check(not wrong, f"{action}: {month_text(month)}: {len(wrong)} cells do not show their labels "
+                                     f"(cell:label) {labels}; the window is in {kept}")
+                    check(whole == 0, f"{action}: the window differs from --screenshot of {month_text(month)} in "
+                                      f"{whole} pixels; the window is in {kept}")
+                if step == 0:
+                    named = [cell for cell in cells[month] if cell.in_month and cell.label]
+                    read = read_names_by_ocr(picture, named, work)
+                    misread = [(cell.label, text) for cell, text in zip(named, read) if cell.label != text]
+                    check(len(named) >= 28 and not misread,
+                          f"OCR of {month_text(month)}: {len(named)} names, read wrong (label, read): {misread}")
+                    print(f"OCR read {len(named) - len(misread)} of {len(named)} names of {month_text(month)}")
+            status = window.status()
+            check(f"Day names in {face}," in status, f"the host's status line names no {face}: {status!r}")
+        finally:
+            if window:
+                code = window.close()
+                check(code == 0, f"window-host.exe ended with {code}")
+
+        if code_page == "1252":
+            wrong_work = os.path.join(work, "mojibake")
+            os.makedirs(wrong_work)
+            run(wine_run, os.path.join(bin_dir, "name-references.exe"), "--mojibake", "--today", today,
+                windows_path(wrong_work), *month_arguments)
+            missed = 0
+            for month in months:
+                mojibake = read_png(os.path.join(wrong_work, f"names-{month[0]:04}-{month[1]:02}.png"))
+                named = {i for i, cell in enumerate(cells[month]) if cell.label}
+                caught = named & set(wrong_names(mojibake, names[month], cells[month]))
+                missed += not check(named and caught == named, f"{month_text(month)}: the check passes {len(named - caught)} of "
+                                                 f"{len(named)} names drawn as mojibake (DEFAULT_CHARSET, code page 1252)")
+            print(f"the label bytes in a DEFAULT_CHARSET font: caught in {len(months) - missed} of {len(months)} months")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    steps = len(walk)
+    print(f"{steps} steps; {len(failures)} failed checks")
+    if not failures:
+        shutil.rmtree(artifacts, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
