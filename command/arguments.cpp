@@ -111,8 +111,8 @@ std::variant<Collected, ArgumentError> collect(Form form, std::span<const std::s
         const OptionSpec* spec = optionNamed(name);
         if (spec == nullptr) return ArgumentError{"unknown option " + quoted(name) + ": " + optionsOfText(form)};
         if (!spec->forms[indexOf(form)])
-            return ArgumentError{std::string(spec->name) + " is not for " + std::string(formNames[indexOf(form)]) +
-                                 ": " + optionsOfText(form)};
+            return ArgumentError{std::string(name) + " is not for " + std::string(formNames[indexOf(form)]) + ": " +
+                                 optionsOfText(form)};
 
         if (spec->option == Option::label) {
             const std::size_t before = collected.labels.size();
@@ -124,7 +124,7 @@ std::variant<Collected, ArgumentError> collect(Form form, std::span<const std::s
             continue;
         }
         std::optional<std::string_view>& value = collected.values[indexOf(spec->option)];
-        if (value) return ArgumentError{std::string(spec->name) + " is given twice"};
+        if (value) return ArgumentError{std::string(name) + " is given twice"};
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else if (at + 1 < arguments.size()) {

@@ -26,6 +26,40 @@ inline constexpr std::array<LabelName, 6> LabelNames{{
     {"赤口", "shakko"},
 }};
 static_assert(LabelNames.size() == rokuyo::failureLabelIndex, "one name for each label of the library");
+
+namespace detail {
+
+// Each label two characters of three UTF-8 bytes (as every kanji of the
+// basic plane), each romaji lower-case letters (the case-blind search
+// relies on it), all of them different. The first bad label, or -1.
+constexpr int firstBadLabelName()
+{
+    for (std::size_t index = 0; index < LabelNames.size(); ++index) {
+        const LabelName& name = LabelNames[index];
+        bool good = name.kanji.size() == 6 && !name.romaji.empty();
+        for (std::size_t at = 0; at < name.kanji.size(); ++at) {
+            const auto byte = static_cast<unsigned char>(name.kanji[at]);
+            good = good && (at % 3 == 0 ? (byte & 0xF0) == 0xE0 : (byte & 0xC0) == 0x80);
+        }
+        for (const char c : name.romaji) good = good && c >= 'a' && c <= 'z';
+        for (std::size_t other = 0; other < index; ++other)
+            good = good && LabelNames[other].kanji != name.kanji && LabelNames[other].romaji != name.romaji;
+        if (!good) return static_cast<int>(index);
+    }
+    return -1;
+}
+
+// Fails naming the label's index as the template argument.
+template <int badLabel>
+constexpr bool noBadLabelName()
+{
+    static_assert(badLabel == -1, "a label that is not two kanji in UTF-8, or whose romaji is not lower case, "
+                                  "or that repeats another");
+    return true;
+}
+static_assert(noBadLabelName<firstBadLabelName()>());
+
+}  // namespace detail
 static_assert(LabelNames.size() + 1 == rokuyo::RokuyoLabels.size(), "the library's labels and its failure label");
 
 // A choice of labels, by index.

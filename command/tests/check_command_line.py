@@ -150,6 +150,8 @@ def cases(o):
              + ("" if last + 1 > o.extended_years[1] else extended_hint)),
         Case(here(), ["find", "taian", "--from", "2000-1-1", "--to", "2000-01-02"], 2,
              stderr="rokuyo: --from: not a date: '2000-1-1' (dates are YYYY-MM-DD or YYYY/MM/DD)"),
+        Case(here(), ["find", "taian", "--from", "2000-01-01", "--to", "2000-01-02", "-o", "x.ics"], 2,
+             stderr="rokuyo: -o is not for rokuyo find: rokuyo find takes --from DATE, --to DATE and --format FORMAT"),
         Case(here(), ["find", "taian", "--label", "taian"], 2,
              stderr="rokuyo: --label is not for rokuyo find: rokuyo find takes --from DATE, --to DATE and --format FORMAT"),
         # Bad calendars.
