@@ -66,20 +66,18 @@ host-and-dlls: build/$(WINDOWS_BUILD)/CMakeCache.txt
 	@$(STEP) $(LOGS)/build-$(WINDOWS_BUILD).log "Building the DLLs and the stand-in host ($(WINDOWS_BUILD))" \
 	   cmake --build --preset $(WINDOWS_BUILD) -j $(JOBS) --target $(MAIN_TARGETS)
 
-# The DLLs (and the stand-in host) into dist/, or dist/extended/.
-dist: host-and-dlls
+# The DLLs and the stand-in host into dist/, or dist/extended/: what
+# `make run` shows. `make dist` adds the rokuyo command.
+dist-host: host-and-dlls
 	@mkdir -p $(DIST)
 	@cp build/$(WINDOWS_BUILD)/bin/Kelmora.dll build/$(WINDOWS_BUILD)/bin/Plosvik.dll \
 	    build/$(WINDOWS_BUILD)/bin/standin-host.exe $(DIST)/
 	@echo "The DLLs and the stand-in host are in $(DIST)/"
 
-# `make dist` also puts the rokuyo command beside the DLLs: the native
-# rokuyo and rokuyo.exe of the same table. Only when dist is asked for
-# itself: `make run`, which goes through dist, builds only what it shows.
-ifneq ($(filter dist,$(MAKECMDGOALS)),)
-dist: dist-command
-endif
-.PHONY: dist-command
+# The rokuyo command beside the DLLs: the native rokuyo and rokuyo.exe of
+# the same table.
+dist: dist-host dist-command
+.PHONY: dist-host dist-command
 dist-command: host-and-dlls build/$(NATIVE_BUILD)/CMakeCache.txt
 	@$(STEP) $(LOGS)/command-$(NATIVE_BUILD).log "Building the command rokuyo ($(NATIVE_BUILD))" \
 	   cmake --build --preset $(NATIVE_BUILD) -j $(JOBS) --target rokuyo_command
@@ -102,7 +100,7 @@ LISTING_LAST_YEAR := $(shell sed -n 's/^inline constexpr std::int32_t ListingLas
 CONSOLE_RUN = $(WINE) $(DIST)/standin-host.exe $(YEAR) $(MONTH) && \
   if [ $(TABLE) = listing ] && [ "$$(date +%Y)" -gt $(LISTING_LAST_YEAR) ]; then \
     echo "Today lies after $(LISTING_LAST_YEAR), the last year of this build: make run TABLE=extended shows the current month."; fi
-run: $(if $(filter 1,$(GUI)),window-host,dist) $(WINEPREFIX_MADE)
+run: $(if $(filter 1,$(GUI)),window-host,dist-host) $(WINEPREFIX_MADE)
 	@$(if $(GUI_RUN),$(WINDOW_RUN),$(CONSOLE_RUN))
 
 # The window host: make run GUI=1 [TABLE=…] [YEAR=… MONTH=…] opens its
