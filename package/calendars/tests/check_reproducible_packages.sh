@@ -9,10 +9,8 @@ source_dir=$1 build_dir=$2 compiler=$3 deb_prefix=$4 calendars=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The sources as a clone has them: tracked files and new ones not ignored.
-mkdir "$work/copy"
-git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-  (cd "$source_dir" && xargs -0 cp --parents -t "$work/copy" 2>/dev/null || true)
+. "$(dirname "$0")/../../tests/second_build.sh"
+copy_sources "$source_dir" "$work/copy"
 cmake -S "$work/copy" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DROKUYO_TABLE=extended \
   -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
 cmake --build "$work/build" --target rokuyo_command debian_docs calendar_files -j 4 >/dev/null
@@ -24,15 +22,6 @@ for build in first second; do
   done
 done
 
-status=0
-compare() {
-  if cmp "$1" "$2"; then
-    echo "$(basename "$1"): the same bytes from a second build ($(wc -c <"$1") bytes)"
-  else
-    echo "$(basename "$1"): differs between two builds of the same sources"
-    status=1
-  fi
-}
 architecture=$(dpkg --print-architecture)
 compare "$work/first/${deb_prefix}_$architecture.deb" "$work/second/${deb_prefix}_$architecture.deb"
 compare "$work/first/$calendars.zip" "$work/second/$calendars.zip"
