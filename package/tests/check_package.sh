@@ -1,12 +1,13 @@
 #!/bin/sh
-# Unpacks a release archive and checks it: one folder named after the
+# Unpacks a release archive from the FOLDER where CPack wrote it and checks
+# it: one folder named after the
 # package holding exactly the two DLLs, rokuyo.exe, README.txt and
 # SHA256SUMS; the programs the same bytes as the build's; SHA256SUMS naming every other file, each
 # with its sum; the README naming the variant's years, in the form that
 # Notepad reads (check_readme_text.py).
-#   check_package.sh ARCHIVE PACKAGE_NAME KELMORA_DLL PLOSVIK_DLL FIRST_YEAR LAST_YEAR ROKUYO_EXE
+#   check_package.sh FOLDER PACKAGE_NAME KELMORA_DLL PLOSVIK_DLL FIRST_YEAR LAST_YEAR ROKUYO_EXE
 set -eu
-archive=$1 name=$2 kelmora=$3 plosvik=$4 first_year=$5 last_year=$6 rokuyo=$7
+archive=$1/$2.zip name=$2 kelmora=$3 plosvik=$4 first_year=$5 last_year=$6 rokuyo=$7
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$archive: $*" >&2; exit 1; }

@@ -3,22 +3,14 @@
 # named after it, holding exactly one rokuyo-YEAR.ics for each year of its
 # span, README.txt and SHA256SUMS; each file the bytes that the command
 # writes for its year; the sums right; the README naming the span, in the
-# form that Notepad reads. With --pack it is first packed into a folder of
-# its own.
-#   check_calendars.sh --in FOLDER NAME ROKUYO FIRST_YEAR LAST_YEAR
-#   check_calendars.sh --pack CPACK CPACK_CONFIG NAME ROKUYO FIRST_YEAR LAST_YEAR
+# form that Notepad reads. FOLDER is where CPack wrote it.
+#   check_calendars.sh FOLDER NAME ROKUYO FIRST_YEAR LAST_YEAR
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ "$1" = --pack ]; then
-  "$2" --config "$3" -B "$work/pack" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
-  folder=$work/pack
-  shift 3
-else
-  folder=$2
-  shift 2
-fi
+folder=$1
+shift
 name=$1 rokuyo=$2 first=$3 last=$4
 archive=$folder/$name.zip
 fail() { echo "$archive: $*" >&2; exit 1; }

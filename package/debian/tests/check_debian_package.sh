@@ -3,20 +3,13 @@
 # finds no error (its warnings and notes are shown); it holds exactly the
 # command, its manual page, the copyright file and the changelog; its
 # fields; and, unpacked into a private root with dpkg -x, the command runs
-# from there. With --pack it is first packed into a folder of its own.
-#   check_debian_package.sh --in FOLDER PACKAGE VERSION
-#   check_debian_package.sh --pack CPACK CPACK_CONFIG PACKAGE VERSION
+# from there. FOLDER is where CPack wrote it.
+#   check_debian_package.sh FOLDER PACKAGE VERSION
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ "$1" = --pack ]; then
-  "$2" --config "$3" -B "$work/pack" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
-  folder=$work/pack
-  shift 3
-else
-  folder=$2
-  shift 2
-fi
+folder=$1
+shift
 package=$1 version=$2
 architecture=$(dpkg --print-architecture)
 deb=$folder/${package}_${version}_${architecture}.deb
