@@ -14,20 +14,6 @@ namespace {
 
 using namespace std::chrono;
 
-// The labels three to a line, under the option texts.
-std::string labelLines()
-{
-    std::string lines;
-    for (std::size_t index = 0; index < LabelNames.size(); ++index) {
-        lines += index % 3 == 0 ? "                   " : ", ";
-        lines += LabelNames[index].kanji;
-        lines += ' ';
-        lines += LabelNames[index].romaji;
-        if (index % 3 == 2 || index + 1 == LabelNames.size()) lines += '\n';
-    }
-    return lines;
-}
-
 std::string helpText()
 {
     const std::string first = std::to_string(rokuyo::firstTableYear);
@@ -52,7 +38,10 @@ std::string helpText()
            "                   description the lunar date and whether the label rests on\n"
            "                   a prediction; for calendar applications to import\n"
            "\n"
-           "  LABEL            in kanji or romaji (any case):\n" + labelLines() +
+           "  LABEL            one of the six labels, in any of these spellings: romaji\n"
+           "                   of any case, with or without macrons, in full-width\n"
+           "                   letters too; kana in hiragana or katakana:\n" +
+           labelSpellingLines(19) +
            "  --format FORMAT  text (the default); tsv: date, label, romaji, lunar month,\n"
            "                   leap 0/1, lunar day; or json\n"
            "  --today DATE     the day taken as today\n"
@@ -68,9 +57,17 @@ std::string helpText()
            "outside the years of this build; 2 for a bad argument.\n";
 }
 
+// As GNU programs print it: the version, the copyright and the licence,
+// then the table's years.
 std::string versionText()
 {
-    return std::string("rokuyo (") + release::projectName + ") " + release::version + "\nmonth-start table: " +
+    return std::string("rokuyo (") + release::projectName + ") " + release::version + "\n" +
+           "Copyright (C) " + release::copyright + ".\n"
+           "License MIT: the MIT License <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n"
+           "\n"
+           "month-start table: " +
            std::to_string(rokuyo::firstTableYear) + " to " + std::to_string(rokuyo::lastTableYear) + "\n";
 }
 

@@ -185,7 +185,10 @@ void drawCalendar(const CalendarPicture& picture, const CalendarLayout& layout, 
         drawDay(dc, layout.cells[i], month.days[i], static_cast<int>(i % 7), fonts);
 
     if (!month.whyNoNames.empty()) {
-        const std::wstring note(month.whyNoNames.begin(), month.whyNoNames.end());  // plain ASCII
+        const std::string& utf8 = month.whyNoNames;
+        const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+        std::wstring note(static_cast<std::size_t>(length), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), note.data(), length);
         RECT area = rectOf(layout.note);
         SelectObject(dc, fonts.label.handle());
         SetTextColor(dc, colorOf(style::note));

@@ -13,7 +13,8 @@ inline CalendarMonth namedMonth(const PluginSession& plugin, std::chrono::year_m
                                 std::chrono::year_month_day today)
 {
     return calendarMonth(
-        shown, today, [&](std::chrono::sys_days day) { return plugin.dayName(day); }, whyNoNames(shown));
+        shown, today, [&](std::chrono::sys_days day) { return plugin.dayName(day); },
+        whyNoNamesInJapanese(shown));
 }
 
 }  // namespace host

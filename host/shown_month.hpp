@@ -45,4 +45,17 @@ inline std::string whyNoNames(std::chrono::year_month shown)
     return "No day names for this month: the plug-in gave none.";
 }
 
+// The same in Japanese (UTF-8), for the window host, whose calendar is
+// Japanese.
+inline std::string whyNoNamesInJapanese(std::chrono::year_month shown)
+{
+    const int year = int{shown.year()};
+    const std::string first = std::to_string(rokuyo::firstTableYear);
+    const std::string last = std::to_string(rokuyo::lastTableYear);
+    const std::string range = "（この版の対象期間は" + first + "年1月1日～" + last + "年12月31日です）。";
+    if (year < rokuyo::firstTableYear) return first + "年より前の月には六曜を表示できません" + range;
+    if (year > rokuyo::lastTableYear) return std::to_string(rokuyo::lastTableYear + 1) + "年以降の月には六曜を表示できません" + range;
+    return "この月の六曜はありません（プラグインから六曜が返されませんでした）。";
+}
+
 }  // namespace host

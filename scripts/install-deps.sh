@@ -22,6 +22,10 @@ packages+=(
 # imported by khal; its Debian package made by CPack (dpkg-shlibdeps of
 # dpkg-dev, and file) and checked by lintian.
 packages+=(python3-icalendar khal lintian dpkg-dev file)
+# Its manual pages, English and Japanese, shown by man (man-db) under the C
+# and a Japanese locale, which localedef makes from the locales package's
+# sources, and checked by mandoc -Tlint.
+packages+=(man-db mandoc locales)
 
 needs_i386=0
 dpkg --print-foreign-architectures | grep -qx i386 || needs_i386=1

@@ -7,7 +7,7 @@ LC_ALL=C.UTF-8, whose ANSI code page 1252 cannot spell 大安: the labels reach
 the program only as UTF-16), its output redirected to files and, once, on
 a console.
     check_command_line.py --years FIRST LAST --extended-years FIRST LAST
-        --project NAME --version VERSION --release-date YYYY-MM-DD
+        --project NAME --version VERSION --release-date YYYY-MM-DD --licence LICENSE
         [--wine WINE_RUN] PROGRAM"""
 
 import argparse
@@ -105,7 +105,13 @@ def cases(o):
         # Help and version.
         Case(here(), ["--help"], 0, pattern=f"usage: rokuyo \\[DATE\\.\\.\\.\\].*{first}-01-01 to {last}-12-31.*"),
         Case(here(), ["find", "-h"], 0, pattern="usage: rokuyo .*"),
-        Case(here(), ["--version"], 0, f"rokuyo ({o.project}) {o.version}\nmonth-start table: {first} to {last}\n"),
+        Case(here(), ["--version"], 0,
+             f"rokuyo ({o.project}) {o.version}\n"
+             f"Copyright (C) {o.copyright}.\n"
+             "License MIT: the MIT License <https://opensource.org/licenses/MIT>.\n"
+             "This is free software: you are free to change and redistribute it.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n"
+             f"\nmonth-start table: {first} to {last}\n"),
         # Bad dates.
         Case(here(), ["2000-1-1"], 2, stderr="rokuyo: not a date: '2000-1-1' (dates are YYYY-MM-DD or YYYY/MM/DD)"),
         Case(here(), ["2000-01/01"], 2, stderr="rokuyo: not a date: '2000-01/01' (dates are YYYY-MM-DD or YYYY/MM/DD)"),
@@ -278,9 +284,13 @@ def main():
     parser.add_argument("--project", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--release-date", required=True)
+    parser.add_argument("--licence", required=True, help="the LICENSE file, whose copyright line --version gives")
     parser.add_argument("--wine")
     parser.add_argument("program")
     options = parser.parse_args()
+    with open(options.licence, encoding="utf-8") as licence:
+        options.copyright = next(line[len("Copyright (c) "):].rstrip("\n") for line in licence
+                                 if line.startswith("Copyright (c) "))
 
     command = Command(options.program, options.wine)
     failures = 0

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs a native build under a fresh prefix as `cmake --install` does and
-# checks what lands there: bin/rokuyo and its manual page, compressed by
-# gzip -9n (maximum compression, no file name or time in its header),
-# nothing else; that the page names every option of --help; and that the
-# installed command runs.
+# checks what lands there: bin/rokuyo and its manual pages, English and
+# Japanese, compressed by gzip -9n (maximum compression, no file name or
+# time in its header), nothing else; that each page names every option of
+# --help; and that the installed command runs.
 #   check_install.sh BUILD_DIR
 set -eu
 build_dir=$1
@@ -13,21 +13,23 @@ fail() { echo "cmake --install: $*" >&2; exit 1; }
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 files=$(cd "$prefix" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
-expected="./bin/rokuyo ./share/man/man1/rokuyo.1.gz "
+expected="./bin/rokuyo ./share/man/ja/man1/rokuyo.1.gz ./share/man/man1/rokuyo.1.gz "
 [ "$files" = "$expected" ] || fail "installs '$files', not '$expected'"
 
-# The gzip header: ID1 ID2 CM FLG MTIME(4) XFL OS; FLG without FNAME (8),
-# MTIME zero, XFL 2 for the slowest, best compression.
-header=$(od -An -tx1 -N10 "$prefix/share/man/man1/rokuyo.1.gz" | tr -d ' \n')
-case $header in
-  1f8b0800000000000203) ;;
-  *) fail "share/man/man1/rokuyo.1.gz has the gzip header $header, not that of gzip -9n" ;;
-esac
-gzip -dc "$prefix/share/man/man1/rokuyo.1.gz" | grep -q '^\.TH ROKUYO 1 ' || fail "the manual page is no man(7) page"
-# Every option that --help names, the manual page names too.
-for option in $("$prefix/bin/rokuyo" --help | grep -o -- '--[a-z]*' | sort -u); do
-  gzip -dc "$prefix/share/man/man1/rokuyo.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
-    fail "the manual page does not name $option, which --help does"
+for page in share/man/man1/rokuyo.1.gz share/man/ja/man1/rokuyo.1.gz; do
+  # The gzip header: ID1 ID2 CM FLG MTIME(4) XFL OS; FLG without FNAME (8),
+  # MTIME zero, XFL 2 for the slowest, best compression.
+  header=$(od -An -tx1 -N10 "$prefix/$page" | tr -d ' \n')
+  case $header in
+    1f8b0800000000000203) ;;
+    *) fail "$page has the gzip header $header, not that of gzip -9n" ;;
+  esac
+  gzip -dc "$prefix/$page" | grep -q '^\.TH ROKUYO 1 ' || fail "$page is no man(7) page"
+  # Every option that --help names, the manual page names too.
+  for option in $("$prefix/bin/rokuyo" --help | grep -o -- '--[a-z]*' | sort -u); do
+    gzip -dc "$prefix/$page" | sed 's/\\-/-/g' | grep -q -- "$option" ||
+      fail "$page does not name $option, which --help does"
+  done
 done
 "$prefix/bin/rokuyo" 2000-01-01 | grep -qx "2000-01-01 大安 旧暦11月25日" || fail "the installed command gives no label"
-echo "cmake --install: bin/rokuyo, which runs, and share/man/man1/rokuyo.1.gz by gzip -9n"
+echo "cmake --install: bin/rokuyo, which runs, and its manual pages share/man/man1/rokuyo.1.gz and share/man/ja/man1/rokuyo.1.gz by gzip -9n"

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Unpacks the archive of ready calendar files and checks it: one folder
 # named after it, holding exactly one rokuyo-YEAR.ics for each year of its
-# span, README.txt and SHA256SUMS; each file the bytes that the command
-# writes for its year; the sums right; the README naming the span, in the
-# form that Notepad reads. FOLDER is where CPack wrote it.
+# span, README.txt, LICENSE.txt and SHA256SUMS; each file the bytes that the
+# command writes for its year; the sums right; the README naming the span,
+# it and the licence in the form that Notepad reads. FOLDER is where CPack
+# wrote it.
 #   check_calendars.sh FOLDER NAME ROKUYO FIRST_YEAR LAST_YEAR
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,15 +28,18 @@ while [ "$year" -le "$last" ]; do
     fail "rokuyo-$year.ics is not what 'rokuyo ics' writes for $year"
   year=$((year + 1))
 done
-expected="$expected./$name/README.txt ./$name/SHA256SUMS "
+expected="$expected./$name/README.txt ./$name/LICENSE.txt ./$name/SHA256SUMS "
 files=$(cd "$work/unpacked" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 sorted_expected=$(printf '%s\n' $expected | LC_ALL=C sort | tr '\n' ' ')
 [ "$files" = "$sorted_expected" ] || fail "holds '$files', not '$sorted_expected'"
 
 (cd "$work/unpacked/$name" && sha256sum --check --strict --quiet SHA256SUMS) || fail "a sum in SHA256SUMS is wrong"
-[ "$(wc -l <"$work/unpacked/$name/SHA256SUMS")" -eq $((last - first + 2)) ] || fail "SHA256SUMS does not list every other file"
+[ "$(wc -l <"$work/unpacked/$name/SHA256SUMS")" -eq $((last - first + 3)) ] || fail "SHA256SUMS does not list every other file"
 grep -q "rokuyo-$first.ics" "$work/unpacked/$name/README.txt" && grep -q "rokuyo-$last.ics" "$work/unpacked/$name/README.txt" ||
   fail "README.txt does not name the files of $first to $last"
-readme_check=$(/usr/bin/python3 -B "$here/../../tests/check_readme_text.py" "$work/unpacked/$name/README.txt") ||
-  fail "$readme_check"
-echo "$archive: $name/ with the calendar of each year from $first to $last as the command writes it, README.txt and SHA256SUMS"
+for text in README.txt LICENSE.txt; do
+  text_check=$(/usr/bin/python3 -B "$here/../../tests/check_readme_text.py" "$work/unpacked/$name/$text") ||
+    fail "$text_check"
+done
+head -n 1 "$work/unpacked/$name/LICENSE.txt" | grep -q 'MIT License' || fail "LICENSE.txt is not the MIT licence"
+echo "$archive: $name/ with the calendar of each year from $first to $last as the command writes it, README.txt, LICENSE.txt and SHA256SUMS"

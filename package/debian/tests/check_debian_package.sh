@@ -1,16 +1,19 @@
 #!/bin/sh
 # Checks the command's Debian package: lintian (Debian's package checker)
 # finds no error (its warnings and notes are shown); it holds exactly the
-# command, its manual page, the copyright file and the changelog; its
-# fields; and, unpacked into a private root with dpkg -x, the command runs
-# from there. FOLDER is where CPack wrote it.
-#   check_debian_package.sh FOLDER PACKAGE VERSION
+# command, its manual pages (English and Japanese), the copyright file and
+# the changelog; its
+# fields (no Homepage: the project has none); the copyright file in the
+# machine-readable form, its licence the text of LICENSE; and, unpacked
+# into a private root with dpkg -x, the command runs from there. FOLDER is
+# where CPack wrote it.
+#   check_debian_package.sh FOLDER PACKAGE VERSION LICENSE
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 folder=$1
 shift
-package=$1 version=$2
+package=$1 version=$2 licence=$3
 architecture=$(dpkg --print-architecture)
 deb=$folder/${package}_${version}_${architecture}.deb
 fail() { echo "$deb: $*" >&2; exit 1; }
@@ -26,7 +29,7 @@ sed 's/^/lintian: /' "$work/lintian.log"
 grep -q '^' "$work/lintian.log" || echo "lintian: no tags"
 
 contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sort | tr '\n' ' ')
-expected="./usr/bin/rokuyo ./usr/share/doc/$package/changelog.gz ./usr/share/doc/$package/copyright ./usr/share/man/man1/rokuyo.1.gz "
+expected="./usr/bin/rokuyo ./usr/share/doc/$package/changelog.gz ./usr/share/doc/$package/copyright ./usr/share/man/ja/man1/rokuyo.1.gz ./usr/share/man/man1/rokuyo.1.gz "
 [ "$contents" = "$expected" ] || fail "holds '$contents', not '$expected'"
 
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -34,11 +37,31 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$architecture" ] || fail "Architecture: $(field Architecture)"
 field Depends | grep -q 'libc6' || fail "Depends: '$(field Depends)' names no libc6"
+[ -z "$(field Homepage)" ] || fail "Homepage: $(field Homepage), which the project does not have"
 
 # Unpacked and run from its own root.
 dpkg -x "$deb" "$work/root"
 line=$("$work/root/usr/bin/rokuyo" 2033-12-22) || fail "the unpacked command fails"
 [ "$line" = "2033-12-22 大安 旧暦閏11月1日" ] || fail "the unpacked command says '$line'"
 "$work/root/usr/bin/rokuyo" --version | grep -qx "rokuyo (.*) $version" || fail "the unpacked command is not version $version"
-gzip -dc "$work/root/usr/share/man/man1/rokuyo.1.gz" | grep -q '^\.TH ROKUYO 1 ' || fail "the manual page is no man(7) page"
-echo "$deb: no lintian error; the command, its manual page, copyright and changelog; it runs unpacked"
+for page in man1 ja/man1; do
+  gzip -dc "$work/root/usr/share/man/$page/rokuyo.1.gz" | grep -q '^\.TH ROKUYO 1 ' || fail "the manual page $page/rokuyo.1.gz is no man(7) page"
+done
+
+# The copyright file: machine-readable, every file under the MIT licence
+# with LICENSE's copyright line, and the licence's text as LICENSE has it
+# (a stand-alone License paragraph, blank lines as " .").
+copyright=$work/root/usr/share/doc/$package/copyright
+[ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "the copyright file is not in the machine-readable form: $(head -n 1 "$copyright")"
+holder=$(sed -n 's/^Copyright (c) //p' "$licence")
+grep -qx "Copyright: $holder" "$copyright" || fail "the copyright file does not name '$holder'"
+awk '/^Files: \*$/ {files = 1} files && /^License:/ {print; exit}' "$copyright" | grep -qx 'License: MIT' ||
+  fail "the copyright file's Files: * paragraph is not under License: MIT"
+awk '/^$/ {paragraph = ""; next} /^License: MIT$/ && paragraph == "" {inside = 1; next}
+     /^[^ ]/ {paragraph = $0; inside = 0} inside {sub(/^ /, ""); if ($0 == ".") $0 = ""; print}' "$copyright" \
+  >"$work/licence-text"
+sed '1,/^Copyright (c) /d' "$licence" | sed '1{/^$/d}' >"$work/licence-expected"
+cmp -s "$work/licence-text" "$work/licence-expected" ||
+  fail "the copyright file's licence is not the text of $licence: $(diff "$work/licence-expected" "$work/licence-text" | head -5)"
+echo "$deb: no lintian error; the command, its manual pages, copyright (MIT, machine-readable) and changelog; it runs unpacked"

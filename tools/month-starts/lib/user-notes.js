@@ -51,21 +51,20 @@ function noteEnBlock(result) {
     `  ${time.isoDate(p.tableDay)}  start of ${monthLabel(p.month)} (could be ${time.isoDate(p.otherDay)})\n`).join('');
 }
 
-const KANJI_DIGITS = ['', '一', '二', '三', '四', '五', '六', '七', '八', '九'];
-// A lunar month [1, 12] in kanji numerals: 一 … 九, 十, 十一, 十二.
-function kanjiMonth(month) {
-  return month < 10 ? KANJI_DIGITS[month] : `十${KANJI_DIGITS[month - 10]}`;
-}
-
-// "2051年十月", a leap month with 閏 before its number: "2060年閏五月".
-function japaneseMonthLabel(m) {
-  return `${m.lunarYear}年${m.leap ? '閏' : ''}${kanjiMonth(m.month)}月`;
+// "旧暦10月1日", the lunar year named where it is not the year of the
+// date ("旧暦2096年12月1日" on 2097-01-13), a leap month with 閏 before its
+// number ("旧暦閏11月1日"): the form of the command and its .ics files.
+function japaneseMonthStart(m, isoDay) {
+  const year = Number(isoDay.slice(0, 4)) === m.lunarYear ? '' : `${m.lunarYear}年`;
+  return `旧暦${year}${m.leap ? '閏' : ''}${m.month}月1日`;
 }
 
 function noteJaBlock(result) {
   if (result.predicted.length === 0) return '  なし\n';
-  return result.predicted.map((p) =>
-    `  ${time.isoDate(p.tableDay)}  ${japaneseMonthLabel(p.month)}の始まり（${time.isoDate(p.otherDay)} になる可能性）\n`).join('');
+  return result.predicted.map((p) => {
+    const day = time.isoDate(p.tableDay);
+    return `  ${day}  ${japaneseMonthStart(p.month, day)}（${time.isoDate(p.otherDay)} になる可能性があります）\n`;
+  }).join('');
 }
 
 // The lines of a text before, inside and after its block; `name` is the
@@ -95,5 +94,5 @@ function replaceBlock(text, block, name) {
 }
 
 module.exports = {
-  BLOCK_START, BLOCK_END, readmeBlock, noteEnBlock, noteJaBlock, kanjiMonth, japaneseMonthLabel, blockOf, replaceBlock,
+  BLOCK_START, BLOCK_END, readmeBlock, noteEnBlock, noteJaBlock, japaneseMonthStart, blockOf, replaceBlock,
 };

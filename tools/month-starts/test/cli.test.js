@@ -160,17 +160,17 @@ test('the package notes\' lines', async (t) => {
     {
       start: predicted(month(10, false, 2051), [2051, 11, 3], [2051, 11, 4]),
       en: '  2051-11-03  start of month 10 of 2051 (could be 2051-11-04)\n',
-      ja: '  2051-11-03  2051年十月の始まり（2051-11-04 になる可能性）\n',
+      ja: '  2051-11-03  旧暦10月1日（2051-11-04 になる可能性があります）\n',
     },
     {
       start: predicted(month(12, false, 2096), [2097, 1, 13], [2097, 1, 14]),
       en: '  2097-01-13  start of month 12 of 2096 (could be 2097-01-14)\n',
-      ja: '  2097-01-13  2096年十二月の始まり（2097-01-14 になる可能性）\n',
+      ja: '  2097-01-13  旧暦2096年12月1日（2097-01-14 になる可能性があります）\n',
     },
     {
       start: predicted(month(11, true, 2033), [2033, 12, 22], [2033, 12, 21]),
       en: '  2033-12-22  start of leap month 11 of 2033 (could be 2033-12-21)\n',
-      ja: '  2033-12-22  2033年閏十一月の始まり（2033-12-21 になる可能性）\n',
+      ja: '  2033-12-22  旧暦閏11月1日（2033-12-21 になる可能性があります）\n',
     },
   ];
   for (const c of cases) {
@@ -179,10 +179,6 @@ test('the package notes\' lines', async (t) => {
       assert.equal(notes.noteJaBlock({ predicted: [c.start] }), c.ja);
     });
   }
-  await t.test('lunar months in kanji numerals', () => {
-    assert.deepEqual(Array.from({ length: 12 }, (_, i) => notes.kanjiMonth(i + 1)),
-      ['一', '二', '三', '四', '五', '六', '七', '八', '九', '十', '十一', '十二']);
-  });
   await t.test('no predicted month', () => {
     assert.equal(notes.noteEnBlock({ predicted: [] }), '  none\n');
     assert.equal(notes.noteJaBlock({ predicted: [] }), '  なし\n');
