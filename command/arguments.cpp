@@ -19,8 +19,8 @@ constexpr std::size_t formCount = 4;
 constexpr std::array<std::string_view, formCount> formNames{"rokuyo [DATE...]", "rokuyo month", "rokuyo find",
                                                             "rokuyo ics"};
 
-enum class Option : std::size_t { from, to, label, output, format, today };
-constexpr std::size_t optionCount = 6;
+enum class Option : std::size_t { from, to, label, output, format, today, encoding };
+constexpr std::size_t optionCount = 7;
 
 struct OptionSpec {
     Option option;
@@ -38,6 +38,7 @@ constexpr std::array<OptionSpec, optionCount> optionSpecs{{
     {Option::output, "--output", "-o", "FILE", {false, false, false, true}},
     {Option::format, "--format", "", "FORMAT", {true, false, true, false}},
     {Option::today, "--today", "", "DATE", {true, true, false, false}},
+    {Option::encoding, "--encoding", "", "ENCODING", {true, true, true, false}},
 }};
 
 constexpr bool specsInOptionOrder()
@@ -175,6 +176,18 @@ std::variant<DayFormat, ArgumentError> formatOf(const Collected& collected)
     return ArgumentError{"--format must be text, tsv or json, got " + quoted(*value)};
 }
 
+// console (the default) or utf-8, of any case.
+std::variant<TextEncoding, ArgumentError> encodingOf(const Collected& collected)
+{
+    const auto& value = collected.values[indexOf(Option::encoding)];
+    if (!value) return TextEncoding::consoleCodePage;
+    std::string lower(*value);
+    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower == "console") return TextEncoding::consoleCodePage;
+    if (lower == "utf-8" || lower == "utf8") return TextEncoding::utf8;
+    return ArgumentError{"--encoding must be console or utf-8, got " + quoted(*value)};
+}
+
 std::variant<LabelSet, ArgumentError> labelSetOf(const std::vector<std::string_view>& names)
 {
     LabelSet labels{};
@@ -224,6 +237,9 @@ std::variant<Request, ArgumentError> daysRequest(const Collected& collected)
     const auto format = formatOf(collected);
     if (const auto* error = std::get_if<ArgumentError>(&format)) return *error;
     request.format = std::get<DayFormat>(format);
+    const auto encoding = encodingOf(collected);
+    if (const auto* error = std::get_if<ArgumentError>(&encoding)) return *error;
+    request.encoding = std::get<TextEncoding>(encoding);
     if (auto error = readDateOption(collected, Option::today, request.today)) return *error;
     for (const std::string_view operand : collected.operands) {
         if (operand == "month" || operand == "find" || operand == "ics")
@@ -238,6 +254,9 @@ std::variant<Request, ArgumentError> daysRequest(const Collected& collected)
 std::variant<Request, ArgumentError> monthRequest(const Collected& collected)
 {
     MonthRequest request;
+    const auto encoding = encodingOf(collected);
+    if (const auto* error = std::get_if<ArgumentError>(&encoding)) return *error;
+    request.encoding = std::get<TextEncoding>(encoding);
     if (auto error = readDateOption(collected, Option::today, request.today)) return *error;
     const auto& operands = collected.operands;
     if (operands.empty()) return request;
@@ -272,6 +291,9 @@ std::variant<Request, ArgumentError> findRequest(const Collected& collected)
     const auto format = formatOf(collected);
     if (const auto* error = std::get_if<ArgumentError>(&format)) return *error;
     request.format = std::get<DayFormat>(format);
+    const auto encoding = encodingOf(collected);
+    if (const auto* error = std::get_if<ArgumentError>(&encoding)) return *error;
+    request.encoding = std::get<TextEncoding>(encoding);
     return request;
 }
 

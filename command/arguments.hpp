@@ -11,31 +11,35 @@
 
 #include "day_lines.hpp"
 #include "label_names.hpp"
+#include "text_encoding.hpp"
 
 namespace command {
 
 struct HelpRequest {};
 struct VersionRequest {};
 
-// rokuyo [DATE...] [--format F] [--today DATE]
+// rokuyo [DATE...] [--format F] [--today DATE] [--encoding E]
 struct DaysRequest {
     std::vector<std::chrono::year_month_day> dates;  // none: today
     std::optional<std::chrono::year_month_day> today;
     DayFormat format = DayFormat::text;
+    TextEncoding encoding = TextEncoding::consoleCodePage;
 };
 
-// rokuyo month [YEAR MONTH] [--today DATE]
+// rokuyo month [YEAR MONTH] [--today DATE] [--encoding E]
 struct MonthRequest {
     std::optional<std::chrono::year_month> month;  // none: today's
     std::optional<std::chrono::year_month_day> today;
+    TextEncoding encoding = TextEncoding::consoleCodePage;
 };
 
-// rokuyo find LABEL... --from DATE --to DATE [--format F]
+// rokuyo find LABEL... --from DATE --to DATE [--format F] [--encoding E]
 struct FindRequest {
     LabelSet labels{};
     std::chrono::year_month_day from;
     std::chrono::year_month_day to;
     DayFormat format = DayFormat::text;
+    TextEncoding encoding = TextEncoding::consoleCodePage;
 };
 
 // rokuyo ics --from DATE --to DATE [--label LABEL...] [-o FILE]

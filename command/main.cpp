@@ -20,7 +20,7 @@ int runAndWrite(const std::vector<std::string>& arguments)
             return exitFailure;
         }
     }
-    if (!platform::writeStandardOutput(outcome.standardOutput)) {
+    if (!platform::writeStandardOutput(outcome.standardOutput, outcome.standardOutputEncoding)) {
         platform::writeStandardError("rokuyo: cannot write to standard output\n");
         return exitFailure;
     }

@@ -8,14 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "text_encoding.hpp"
+
 namespace command::platform {
 
 // Today by the local clock and time zone.
 std::chrono::year_month_day localToday();
 
 // Writes UTF-8 text to standard output or error: to a Windows console as
-// its characters, anywhere else as the bytes. False when it cannot.
-bool writeStandardOutput(std::string_view text);
+// its characters, to a Windows file or pipe in `encoding` (standard error
+// in the console's code page), anywhere else as the bytes. False when it
+// cannot.
+bool writeStandardOutput(std::string_view text, TextEncoding encoding);
 bool writeStandardError(std::string_view text);
 
 // Writes `bytes` to a new file beside `path` and renames it to `path`, so

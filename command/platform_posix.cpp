@@ -40,7 +40,7 @@ std::chrono::year_month_day localToday()
            std::chrono::day{static_cast<unsigned>(local.tm_mday)};
 }
 
-bool writeStandardOutput(std::string_view text) { return writeAll(STDOUT_FILENO, text); }
+bool writeStandardOutput(std::string_view text, TextEncoding) { return writeAll(STDOUT_FILENO, text); }
 bool writeStandardError(std::string_view text) { return writeAll(STDERR_FILENO, text); }
 
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes)

@@ -1,11 +1,12 @@
 // The command's system side on Windows: arguments and file names in
 // UTF-16, text for a console as characters (WriteConsoleW), for a file or a
-// pipe as UTF-8 bytes.
+// pipe in the console's code page or as UTF-8 (code_page_windows.cpp).
 
 #include <windows.h>
 
 #include <string>
 
+#include "code_page_windows.hpp"
 #include "platform.hpp"
 
 namespace command::platform {
@@ -58,14 +59,14 @@ bool writeToConsole(HANDLE handle, std::string_view text)
     return true;
 }
 
-bool writeText(DWORD which, std::string_view text)
+bool writeText(DWORD which, std::string_view text, TextEncoding encoding)
 {
     if (text.empty()) return true;
     const HANDLE handle = GetStdHandle(which);
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) return writeToConsole(handle, text);
-    return writeBytes(handle, text);
+    return writeBytes(handle, encoding == TextEncoding::utf8 ? std::string(text) : inConsoleCodePage(text));
 }
 
 // The system's text for an error code, in UTF-8, without its line end.
@@ -106,8 +107,14 @@ std::chrono::year_month_day localToday()
     return std::chrono::year{now.wYear} / std::chrono::month{now.wMonth} / std::chrono::day{now.wDay};
 }
 
-bool writeStandardOutput(std::string_view text) { return writeText(STD_OUTPUT_HANDLE, text); }
-bool writeStandardError(std::string_view text) { return writeText(STD_ERROR_HANDLE, text); }
+bool writeStandardOutput(std::string_view text, TextEncoding encoding)
+{
+    return writeText(STD_OUTPUT_HANDLE, text, encoding);
+}
+bool writeStandardError(std::string_view text)
+{
+    return writeText(STD_ERROR_HANDLE, text, TextEncoding::consoleCodePage);
+}
 
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes)
 {

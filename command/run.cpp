@@ -45,6 +45,12 @@ std::string helpText()
            "  --format FORMAT  text (the default); tsv: date, label, romaji, lunar month,\n"
            "                   leap 0/1, lunar day; or json\n"
            "  --today DATE     the day taken as today\n"
+           "  --encoding ENCODING\n"
+           "                   of rokuyo.exe's text and TSV in a file or a pipe: console\n"
+           "                   (the default), the console's code page (932 on Japanese\n"
+           "                   Windows) where it holds them, else UTF-8; or utf-8.\n"
+           "                   JSON and iCalendar are UTF-8, and so is all output of\n"
+           "                   the command on other systems\n"
            "  --from DATE, --to DATE\n"
            "                   the first and the last day, both included\n"
            "  --label LABEL... only the days with one of these labels\n"
@@ -80,11 +86,18 @@ Outcome failure(int status, const std::string& message)
     return outcome;
 }
 
-Outcome printed(std::string text)
+Outcome printed(std::string text, TextEncoding encoding = TextEncoding::consoleCodePage)
 {
     Outcome outcome;
     outcome.standardOutput = std::move(text);
+    outcome.standardOutputEncoding = encoding;
     return outcome;
+}
+
+// JSON is UTF-8 whatever the code page, as its format says.
+TextEncoding encodingOf(DayFormat format, TextEncoding asked)
+{
+    return format == DayFormat::json ? TextEncoding::utf8 : asked;
 }
 
 // Today from --today, else by the local clock, which may lie outside the
@@ -116,16 +129,16 @@ Outcome run(const DaysRequest& request, year_month_day localToday)
     for (const year_month_day date : dates)
         if (const auto label = dayLabelOf(date)) writer.add(*label);
     writer.finish();
-    return printed(std::move(text));
+    return printed(std::move(text), encodingOf(request.format, request.encoding));
 }
 
 Outcome run(const MonthRequest& request, year_month_day localToday)
 {
-    if (request.month) return printed(monthGrid(*request.month));
+    if (request.month) return printed(monthGrid(*request.month), request.encoding);
     Outcome outside;
     const auto today = todayOf(request.today, localToday, outside);
     if (!today) return outside;
-    return printed(monthGrid(today->year() / today->month()));
+    return printed(monthGrid(today->year() / today->month()), request.encoding);
 }
 
 Outcome run(const FindRequest& request, year_month_day)
@@ -137,13 +150,13 @@ Outcome run(const FindRequest& request, year_month_day)
         if (label && request.labels[label->label]) writer.add(*label);
     }
     writer.finish();
-    return printed(std::move(text));
+    return printed(std::move(text), encodingOf(request.format, request.encoding));
 }
 
 Outcome run(const CalendarRequest& request, year_month_day)
 {
     std::string calendar = dayCalendar(request.from, request.to, request.labels);
-    if (!request.outputPath) return printed(std::move(calendar));
+    if (!request.outputPath) return printed(std::move(calendar), TextEncoding::utf8);  // as iCalendar says
     Outcome outcome;
     outcome.file = FileOutput{*request.outputPath, std::move(calendar)};
     return outcome;

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "text_encoding.hpp"
+
 namespace command {
 
 // Exit statuses.
@@ -23,6 +25,7 @@ struct FileOutput {
 struct Outcome {
     int status = exitSuccess;
     std::string standardOutput;
+    TextEncoding standardOutputEncoding = TextEncoding::consoleCodePage;  // UTF-8 for JSON and iCalendar
     std::string standardError;
     std::optional<FileOutput> file;  // written before standard output
 };

@@ -58,7 +58,7 @@ def cases(o):
     years = f"the years of this build, {first} to {last}"
     extended_hint = ("" if last >= o.extended_years[1] else
                      f"; the extended build of rokuyo names the days of {o.extended_years[0]} to {o.extended_years[1]}")
-    days_options = "rokuyo [DATE...] takes --format FORMAT and --today DATE"
+    days_options = "rokuyo [DATE...] takes --format FORMAT, --today DATE and --encoding ENCODING"
     ics_options = "rokuyo ics takes --from DATE, --to DATE, --label LABEL... and -o FILE"
     stamp = o.release_date.replace("-", "")
     one_day_calendar = "".join(line + "\r\n" for line in [
@@ -92,6 +92,20 @@ def cases(o):
         Case(here(), ["month"], 0, pattern=f"[A-Z][a-z]+ {today.year}\n    Sun .*") if today_inside else
         Case(here(), ["month"], 1, "", stderr=f"rokuyo: today, {today.isoformat()}, lies "
                                               f"{'after' if today.year > last else 'before'} {years}{extended_hint}"),
+        # The text's encoding: rokuyo.exe's in a file follows the console's
+        # code page, which under 1252 cannot hold the labels: UTF-8, as
+        # natively and as asked.
+        Case(here(), ["2000-01-01", "--encoding", "utf-8"], 0, "2000-01-01 大安 旧暦11月25日\n"),
+        Case(here(), ["month", "2000", "1", "--encoding=console"], 0, JANUARY_2000),
+        Case(here(), ["2000-01-01", "--encoding", "latin1"], 2,
+             stderr="rokuyo: --encoding must be console or utf-8, got 'latin1'"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01", "--encoding", "utf-8"], 2,
+             stderr="rokuyo: --encoding is not for rokuyo ics: rokuyo ics takes --from DATE, --to DATE, "
+                    "--label LABEL... and -o FILE"),
+        # Labels in their other spellings, as the arguments arrive.
+        Case(here(), ["find", "だいあん", "Ｓｅｋｉｇｕｃｈｉ", "--from", "2000-01-01", "--to", "2000-01-02"], 0,
+             "2000-01-01 大安 旧暦11月25日\n2000-01-02 赤口 旧暦11月26日\n"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "タイアン"], 0, one_day_calendar),
         # Finding days by label, in kanji or romaji of any case.
         Case(here(), ["find", "taian", "友引", "--from", "2000-01-01", "--to", "2000-01-10"], 0,
              "2000-01-01 大安 旧暦11月25日\n2000-01-04 友引 旧暦11月28日\n2000-01-09 友引 旧暦12月3日\n"),
@@ -141,7 +155,7 @@ def cases(o):
         Case(here(), ["month", f"{last + 1}", "1"], 2, stderr=f"rokuyo: {last + 1} lies after {years}"
              + ("" if last + 1 > o.extended_years[1] else extended_hint)),
         Case(here(), ["month", "--format", "tsv"], 2,
-             stderr="rokuyo: --format is not for rokuyo month: rokuyo month takes --today DATE"),
+             stderr="rokuyo: --format is not for rokuyo month: rokuyo month takes --today DATE and --encoding ENCODING"),
         # Bad searches.
         Case(here(), ["find", "--from", "2000-01-01", "--to", "2000-01-02"], 2,
              stderr=f"rokuyo: rokuyo find needs at least one LABEL: {LABELS}"),
@@ -157,9 +171,9 @@ def cases(o):
         Case(here(), ["find", "taian", "--from", "2000-1-1", "--to", "2000-01-02"], 2,
              stderr="rokuyo: --from: not a date: '2000-1-1' (dates are YYYY-MM-DD or YYYY/MM/DD)"),
         Case(here(), ["find", "taian", "--from", "2000-01-01", "--to", "2000-01-02", "-o", "x.ics"], 2,
-             stderr="rokuyo: -o is not for rokuyo find: rokuyo find takes --from DATE, --to DATE and --format FORMAT"),
+             stderr="rokuyo: -o is not for rokuyo find: rokuyo find takes --from DATE, --to DATE, --format FORMAT and --encoding ENCODING"),
         Case(here(), ["find", "taian", "--label", "taian"], 2,
-             stderr="rokuyo: --label is not for rokuyo find: rokuyo find takes --from DATE, --to DATE and --format FORMAT"),
+             stderr="rokuyo: --label is not for rokuyo find: rokuyo find takes --from DATE, --to DATE, --format FORMAT and --encoding ENCODING"),
         # Bad calendars.
         Case(here(), ["ics"], 2, stderr="rokuyo: rokuyo ics needs --from DATE and --to DATE"),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "taian"], 2,

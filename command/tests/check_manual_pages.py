@@ -9,29 +9,14 @@ own when the system has none.
     check_manual_pages.py --english PAGE --japanese PAGE PROGRAM"""
 
 import argparse
-import contextlib
 import os
 import subprocess
 import sys
-import tempfile
+
+from command_runner import japanese_locale
 
 LABEL_ROMAJI = ["sensho", "tomobiki", "senbu", "butsumetsu", "taian", "shakko"]
 LABEL_KANJI = ["先勝", "友引", "先負", "仏滅", "大安", "赤口"]
-
-
-@contextlib.contextmanager
-def japanese_locale():
-    """The environment for ja_JP.UTF-8: the system's, or one made here."""
-    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
-    if any(name.lower().replace("-", "") == "ja_jp.utf8" for name in listed):
-        yield {"LC_ALL": "ja_JP.UTF-8"}
-        return
-    with tempfile.TemporaryDirectory() as folder:
-        made = subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8", os.path.join(folder, "ja_JP.UTF-8")],
-                              capture_output=True, text=True)
-        if made.returncode not in (0, 1):  # 1: made, with warnings
-            sys.exit(f"localedef cannot make ja_JP.UTF-8 (Debian's package locales): {made.stderr.strip()}")
-        yield {"LC_ALL": "ja_JP.UTF-8", "LOCPATH": folder}
 
 
 def shown(page, locale):

@@ -66,6 +66,24 @@ def private_wine_prefix():
         shutil.rmtree(work, ignore_errors=True)
 
 
+@contextlib.contextmanager
+def japanese_locale():
+    """The environment of ja_JP.UTF-8: the system's locale, or one that
+    localedef makes from Debian's package locales into a folder of its own
+    (LOCPATH), removed afterwards. Wine takes its code page (932) from
+    LC_ALL, and the terminal's UTF-8 from the C library's locale."""
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if any(name.lower().replace("-", "") == "ja_jp.utf8" for name in listed):
+        yield {"LC_ALL": "ja_JP.UTF-8"}
+        return
+    with tempfile.TemporaryDirectory() as folder:
+        made = subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8", os.path.join(folder, "ja_JP.UTF-8")],
+                              capture_output=True, text=True)
+        if made.returncode not in (0, 1):  # 1: made, with warnings
+            raise SystemExit(f"localedef cannot make ja_JP.UTF-8 (Debian's package locales): {made.stderr.strip()}")
+        yield {"LC_ALL": "ja_JP.UTF-8", "LOCPATH": folder}
+
+
 def require_module(name, package):
     """Imports a module of a Debian package, or stops saying what is missing."""
     try:

@@ -1,0 +1,127 @@
+"""rokuyo.exe's text and TSV in a file or a pipe, under Wine in a Japanese
+locale (LC_ALL=ja_JP.UTF-8: code page 932), in a prefix of its own: in code
+page 932, so that cmd's type and find on a console (Wine's, on a pty) read
+大安 back; UTF-8 with --encoding utf-8, under chcp 65001, and for JSON and
+iCalendar always; messages in the code page too. findstr is checked where
+Wine has more than a stub of it.
+    check_code_page_output.py WINE_RUN ROKUYO_EXE"""
+
+import os
+import pty
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from command_runner import Command, japanese_locale, private_wine_prefix
+
+DAY = "2000-01-01 大安 旧暦11月25日\n"
+DAY_TSV = "2000-01-01\t大安\ttaian\t11\t0\t25\n"
+
+
+def on_console(wine_run, folder, command_line, environment):
+    """What `cmd /c COMMAND_LINE` shows on a console of its own (a pty),
+    run in FOLDER, with the terminal's escapes and CRs removed."""
+    master, slave = pty.openpty()
+    process = subprocess.Popen([wine_run, "cmd", "/c", command_line], stdin=slave, stdout=slave, stderr=slave,
+                               cwd=folder, env=environment, close_fds=True)
+    os.close(slave)
+    shown = b""
+    while select.select([master], [], [], 60)[0]:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:  # the terminal's other side is closed
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.close(master)
+    process.wait()
+    return re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", shown.decode("utf-8", errors="replace")).replace("\r", "")
+
+
+def main():
+    wine_run, program = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    failures = []
+
+    def expect(condition, problem):
+        if not condition:
+            failures.append(problem)
+
+    def read(folder, name):
+        with open(os.path.join(folder, name), "rb") as file:
+            return file.read()
+
+    with private_wine_prefix(), japanese_locale() as japanese, tempfile.TemporaryDirectory() as folder:
+        environment = {**os.environ, **japanese}
+        shutil.copy(program, os.path.join(folder, "rokuyo.exe"))
+
+        # Redirected by cmd on a console: the file in code page 932, which
+        # type and find read back.
+        shown = on_console(wine_run, folder,
+                           "rokuyo.exe 2000-01-01 > day.txt & rokuyo.exe --format tsv 2000-01-01 > day.tsv & "
+                           "rokuyo.exe month 2000 1 > month.txt & rokuyo.exe 2000-01-01 --encoding utf-8 > utf8.txt & "
+                           "type day.txt & find 大安 day.txt & find 大安 utf8.txt & type day.tsv", environment)
+        expect(read(folder, "day.txt") == DAY.encode("cp932"), f"day.txt holds {read(folder, 'day.txt')!r}, "
+               f"not the code page 932 bytes {DAY.encode('cp932')!r}")
+        expect(read(folder, "day.tsv") == DAY_TSV.encode("cp932"), f"day.tsv holds {read(folder, 'day.tsv')!r}")
+        expect("1 大安" in read(folder, "month.txt").decode("cp932", errors="replace"),
+               f"month.txt is not the grid in code page 932: {read(folder, 'month.txt')[:80]!r}")
+        expect(read(folder, "utf8.txt") == DAY.encode("utf-8"), f"--encoding utf-8 wrote {read(folder, 'utf8.txt')!r}")
+        # type shows the day, find finds it in day.txt and not in the UTF-8
+        # file (its bytes are not 大安 in code page 932); the console shows
+        # the TSV's tabs as spaces.
+        expect(shown.count(DAY.strip("\n")) == 2 and "UTF8.TXT" in shown.upper(),
+               f"type and find show {shown!r}: not the day twice (type, then find in day.txt only)")
+        expect(re.search(r"2000-01-01\s+大安\s+taian\s+11\s+0\s+25", shown) is not None,
+               f"type day.tsv shows {shown!r}")
+
+        # findstr, where Wine's is more than a stub that finds nothing.
+        with open(os.path.join(folder, "ascii.txt"), "w") as file:
+            file.write("plain line\n")
+        if "plain line" in on_console(wine_run, folder, "findstr plain ascii.txt", environment):
+            shown = on_console(wine_run, folder, "findstr 大安 day.txt", environment)
+            expect(shown.strip("\n") == DAY.strip("\n"), f"findstr 大安 day.txt shows {shown!r}")
+        else:
+            print("findstr: this Wine's findstr is a stub that finds nothing; find checked instead")
+
+        # Under chcp 65001 the console's code page is UTF-8.
+        on_console(wine_run, folder, "chcp 65001 > nul & rokuyo.exe 2000-01-01 > chcp.txt", environment)
+        expect(read(folder, "chcp.txt") == DAY.encode("utf-8"), f"under chcp 65001: {read(folder, 'chcp.txt')!r}")
+
+        # Without a console (files straight from Wine): the text in code
+        # page 932, JSON and iCalendar in UTF-8, messages in code page 932.
+        command = Command(program, wine_run)
+        runs = [
+            (["2000-01-01"], DAY.encode("cp932")),
+            (["2000-01-01", "--encoding", "UTF-8"], DAY.encode("utf-8")),
+            (["2000-01-01", "--format", "json"], None),
+            (["ics", "--from", "2000-01-01", "--to", "2000-01-01"], None),
+        ]
+        for arguments, expected in runs:
+            result = command.run(arguments, env=environment)
+            if expected is None:  # UTF-8 that names 大安
+                expect(result.status == 0 and "大安" in result.stdout.decode("utf-8", errors="replace"),
+                       f"rokuyo {' '.join(arguments)}: status {result.status}, not UTF-8: {result.stdout[:120]!r}")
+            else:
+                expect(result.status == 0 and result.stdout == expected,
+                       f"rokuyo {' '.join(arguments)}: status {result.status}, {result.stdout!r}, not {expected!r}")
+        result = command.run(["find", "kichijitsu", "--from", "2000-01-01", "--to", "2000-01-02"], env=environment)
+        message = result.stderr.decode("cp932", errors="replace")
+        expect(result.status == 2 and "'kichijitsu'" in message and "大安 taian" in message and
+               "大安".encode("utf-8") not in result.stderr,
+               f"a message is not in code page 932: status {result.status}, {result.stderr[:160]!r}")
+        result = command.run(["2000-01-01", "--encoding", "shift_jis"], env=environment)
+        expect(result.status == 2 and "--encoding must be console or utf-8, got 'shift_jis'" in result.error_text(),
+               f"--encoding shift_jis: status {result.status}, {result.error_text()!r}")
+
+    for failure in failures:
+        print(failure)
+    print(f"code page output: {'FAILED' if failures else 'text and TSV in code page 932, read by type and find; UTF-8 where asked'}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
