@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "day_lines.hpp"
 #include "label_names.hpp"
+#include "list_formats.hpp"
 
 namespace command {
 
@@ -21,7 +21,7 @@ struct VersionRequest {};
 struct DaysRequest {
     std::vector<std::chrono::year_month_day> dates;  // none: today
     std::optional<std::chrono::year_month_day> today;
-    DayFormat format = DayFormat::text;
+    DayFormat format = defaultDayFormat;
 };
 
 // rokuyo month [YEAR MONTH] [--today DATE]
@@ -35,18 +35,18 @@ struct FindRequest {
     LabelSet labels{};
     std::chrono::year_month_day from;
     std::chrono::year_month_day to;
-    DayFormat format = DayFormat::text;
+    DayFormat format = defaultDayFormat;
 };
 
 // rokuyo ics --from DATE --to DATE [--label LABEL...] [-o FILE]
-struct CalendarRequest {
+struct IcsRequest {
     std::chrono::year_month_day from;
     std::chrono::year_month_day to;
     LabelSet labels{};  // every label when none is given
     std::optional<std::string> outputPath;
 };
 
-using Request = std::variant<HelpRequest, VersionRequest, DaysRequest, MonthRequest, FindRequest, CalendarRequest>;
+using Request = std::variant<HelpRequest, VersionRequest, DaysRequest, MonthRequest, FindRequest, IcsRequest>;
 
 // What is wrong, naming the argument and what it may be.
 struct ArgumentError {
