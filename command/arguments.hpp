@@ -17,20 +17,18 @@ namespace command {
 struct HelpRequest {};
 struct VersionRequest {};
 
-// rokuyo [DATE...] [--format F] [--today DATE]
+// What each form (forms.hpp) asks for.
 struct DaysRequest {
     std::vector<std::chrono::year_month_day> dates;  // none: today
     std::optional<std::chrono::year_month_day> today;
     DayFormat format = defaultDayFormat;
 };
 
-// rokuyo month [YEAR MONTH] [--today DATE]
 struct MonthRequest {
     std::optional<std::chrono::year_month> month;  // none: today's
     std::optional<std::chrono::year_month_day> today;
 };
 
-// rokuyo find LABEL... --from DATE --to DATE [--format F]
 struct FindRequest {
     LabelSet labels{};
     std::chrono::year_month_day from;
@@ -38,7 +36,6 @@ struct FindRequest {
     DayFormat format = defaultDayFormat;
 };
 
-// rokuyo ics --from DATE --to DATE [--label LABEL...] [-o FILE]
 struct IcsRequest {
     std::chrono::year_month_day from;
     std::chrono::year_month_day to;
