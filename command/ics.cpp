@@ -53,9 +53,9 @@ std::string lowerCaseProjectName()
     return name;
 }
 
-class CalendarWriter {
+class IcsWriter {
 public:
-    explicit CalendarWriter(std::string& calendar) : out(calendar), uidDomain(lowerCaseProjectName()) {}
+    explicit IcsWriter(std::string& file) : out(file), uidDomain(lowerCaseProjectName()) {}
 
     void begin()
     {
@@ -99,6 +99,7 @@ public:
         scratch = "SUMMARY:";
         appendEscapedText(scratch, LabelNames[day.label].kanji);
         line(scratch);
+        // The lunar date, then each note the day has, on lines of their own.
         description.clear();
         appendLunarDateText(description, day.lunar);
         for (const DayNote note : dayNotes) {
@@ -126,12 +127,12 @@ private:
 
 }  // namespace
 
-std::string icsCalendar(sys_days first, sys_days last, const LabelSet& labels)
+std::string icsFile(sys_days first, sys_days last, const LabelSet& labels)
 {
-    std::string calendar;
+    std::string ics;
     constexpr std::size_t bytesPerEvent = 210;  // a day without notes, about 200
-    calendar.reserve(static_cast<std::size_t>((last - first).count() + 1) * bytesPerEvent);
-    CalendarWriter writer(calendar);
+    ics.reserve(static_cast<std::size_t>((last - first).count() + 1) * bytesPerEvent);
+    IcsWriter writer(ics);
     writer.begin();
     for (sys_days day = first; day <= last; day += days{1}) {
         const auto label = dayLabelOf(year_month_day{day});
@@ -139,7 +140,7 @@ std::string icsCalendar(sys_days first, sys_days last, const LabelSet& labels)
         writer.event(*label);
     }
     writer.end();
-    return calendar;
+    return ics;
 }
 
 }  // namespace command

@@ -14,6 +14,6 @@ namespace command {
 // release's time: the same bytes from every run of one release, and a
 // newer release's events replace the older ones on import.
 // Only the days with one of `labels`; the range lies in the table's years.
-std::string icsCalendar(std::chrono::sys_days first, std::chrono::sys_days last, const LabelSet& labels);
+std::string icsFile(std::chrono::sys_days first, std::chrono::sys_days last, const LabelSet& labels);
 
 }  // namespace command

@@ -86,10 +86,10 @@ Outcome run(const FindRequest& request, year_month_day)
 
 Outcome run(const IcsRequest& request, year_month_day)
 {
-    std::string calendar = icsCalendar(request.from, request.to, request.labels);
-    if (!request.outputPath) return printed(std::move(calendar));
+    std::string ics = icsFile(request.from, request.to, request.labels);
+    if (!request.outputPath) return printed(std::move(ics));
     Outcome outcome;
-    outcome.file = FileOutput{*request.outputPath, std::move(calendar)};
+    outcome.file = FileOutput{*request.outputPath, std::move(ics)};
     return outcome;
 }
 
