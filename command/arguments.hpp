@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "day_lines.hpp"
 #include "label_names.hpp"
+#include "list_formats.hpp"
 #include "text_encoding.hpp"
 
 namespace command {
@@ -18,39 +18,36 @@ namespace command {
 struct HelpRequest {};
 struct VersionRequest {};
 
-// rokuyo [DATE...] [--format F] [--today DATE] [--encoding E]
+// What each form (forms.hpp) asks for.
 struct DaysRequest {
     std::vector<std::chrono::year_month_day> dates;  // none: today
     std::optional<std::chrono::year_month_day> today;
-    DayFormat format = DayFormat::text;
+    DayFormat format = defaultDayFormat;
     TextEncoding encoding = TextEncoding::consoleCodePage;
 };
 
-// rokuyo month [YEAR MONTH] [--today DATE] [--encoding E]
 struct MonthRequest {
     std::optional<std::chrono::year_month> month;  // none: today's
     std::optional<std::chrono::year_month_day> today;
     TextEncoding encoding = TextEncoding::consoleCodePage;
 };
 
-// rokuyo find LABEL... --from DATE --to DATE [--format F] [--encoding E]
 struct FindRequest {
     LabelSet labels{};
     std::chrono::year_month_day from;
     std::chrono::year_month_day to;
-    DayFormat format = DayFormat::text;
+    DayFormat format = defaultDayFormat;
     TextEncoding encoding = TextEncoding::consoleCodePage;
 };
 
-// rokuyo ics --from DATE --to DATE [--label LABEL...] [-o FILE]
-struct CalendarRequest {
+struct IcsRequest {
     std::chrono::year_month_day from;
     std::chrono::year_month_day to;
     LabelSet labels{};  // every label when none is given
     std::optional<std::string> outputPath;
 };
 
-using Request = std::variant<HelpRequest, VersionRequest, DaysRequest, MonthRequest, FindRequest, CalendarRequest>;
+using Request = std::variant<HelpRequest, VersionRequest, DaysRequest, MonthRequest, FindRequest, IcsRequest>;
 
 // What is wrong, naming the argument and what it may be.
 struct ArgumentError {

@@ -1,12 +1,13 @@
 #include "run.hpp"
 
 #include "arguments.hpp"
-#include "command/release.hpp"
 #include "dates.hpp"
-#include "day_calendar.hpp"
-#include "day_lines.hpp"
+#include "day_label.hpp"
+#include "help.hpp"
+#include "ics.hpp"
+#include "list_formats.hpp"
+#include "messages.hpp"
 #include "month_grid.hpp"
-#include "rokuyo/table_years.hpp"
 
 namespace command {
 
@@ -14,75 +15,12 @@ namespace {
 
 using namespace std::chrono;
 
-std::string helpText()
-{
-    const std::string first = std::to_string(rokuyo::firstTableYear);
-    const std::string last = std::to_string(rokuyo::lastTableYear);
-    return "usage: rokuyo [DATE...] [--format FORMAT] [--today DATE]\n"
-           "       rokuyo month [YEAR MONTH] [--today DATE]\n"
-           "       rokuyo find LABEL... --from DATE --to DATE [--format FORMAT]\n"
-           "       rokuyo ics --from DATE --to DATE [--label LABEL...] [-o FILE]\n"
-           "       rokuyo --help | --version\n"
-           "\n"
-           "The rokuyo (六曜) of the days of " + first + "-01-01 to " + last + "-12-31, with their\n"
-           "dates in the Japanese lunisolar calendar (旧暦).\n"
-           "\n"
-           "  DATE...          one line for each date: the date, its label and its lunar\n"
-           "                   date (2033-12-22 大安 旧暦閏11月1日); today by the local clock\n"
-           "                   when no date is given. A DATE is YYYY-MM-DD or YYYY/MM/DD.\n"
-           "  month            the month YEAR MONTH as a grid with the labels, Sunday\n"
-           "                   first; without them the current month\n"
-           "  find             the days from --from to --to that have one of the LABELs\n"
-           "  ics              an iCalendar file (RFC 5545) with one all-day event a day\n"
-           "                   from --from to --to: its summary the label, its\n"
-           "                   description the lunar date and whether the label rests on\n"
-           "                   a prediction; for calendar applications to import\n"
-           "\n"
-           "  LABEL            one of the six labels, in any of these spellings: romaji\n"
-           "                   of any case, with or without macrons, in full-width\n"
-           "                   letters too; kana in hiragana or katakana:\n" +
-           labelSpellingLines(19) +
-           "  --format FORMAT  text (the default); tsv: date, label, romaji, lunar month,\n"
-           "                   leap 0/1, lunar day; or json\n"
-           "  --today DATE     the day taken as today\n"
-           "  --encoding ENCODING\n"
-           "                   of rokuyo.exe's text and TSV in a file or a pipe: console\n"
-           "                   (the default), the console's code page (932 on Japanese\n"
-           "                   Windows) where it holds them, else UTF-8; or utf-8.\n"
-           "                   JSON and iCalendar are UTF-8, and so is all output of\n"
-           "                   the command on other systems\n"
-           "  --from DATE, --to DATE\n"
-           "                   the first and the last day, both included\n"
-           "  --label LABEL... only the days with one of these labels\n"
-           "  -o FILE, --output FILE\n"
-           "                   write the file there instead of to standard output; FILE\n"
-           "                   is replaced only by a whole file\n"
-           "  --help, --version\n"
-           "\n"
-           "Exit status: 0 on success; 1 when the output cannot be written, or today lies\n"
-           "outside the years of this build; 2 for a bad argument.\n";
-}
-
-// As GNU programs print it: the version, the copyright and the licence,
-// then the table's years.
-std::string versionText()
-{
-    return std::string("rokuyo (") + release::projectName + ") " + release::version + "\n" +
-           "Copyright (C) " + release::copyright + ".\n"
-           "License MIT: the MIT License <https://opensource.org/licenses/MIT>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n"
-           "\n"
-           "month-start table: " +
-           std::to_string(rokuyo::firstTableYear) + " to " + std::to_string(rokuyo::lastTableYear) + "\n";
-}
-
 Outcome failure(int status, const std::string& message)
 {
     Outcome outcome;
     outcome.status = status;
-    outcome.standardError = "rokuyo: " + message + "\n";
-    if (status == exitBadArgument) outcome.standardError += "Try 'rokuyo --help'.\n";
+    outcome.standardError = messages::messageLine(message);
+    if (status == exitBadArgument) outcome.standardError += messages::helpPointer();
     return outcome;
 }
 
@@ -107,7 +45,7 @@ std::optional<year_month_day> todayOf(const std::optional<year_month_day>& given
 {
     if (given) return given;
     if (inTableYears(localToday)) return localToday;
-    outside = failure(exitFailure, outsideTheYearsText("today, " + std::string(isoDateText(localToday).data(), 10) + ",",
+    outside = failure(exitFailure, outsideTheYearsText(messages::todayNamed({isoDateText(localToday).data(), 10}),
                                                        int{localToday.year()}));
     return std::nullopt;
 }
@@ -153,12 +91,12 @@ Outcome run(const FindRequest& request, year_month_day)
     return printed(std::move(text), encodingOf(request.format, request.encoding));
 }
 
-Outcome run(const CalendarRequest& request, year_month_day)
+Outcome run(const IcsRequest& request, year_month_day)
 {
-    std::string calendar = dayCalendar(request.from, request.to, request.labels);
-    if (!request.outputPath) return printed(std::move(calendar), TextEncoding::utf8);  // as iCalendar says
+    std::string ics = icsFile(request.from, request.to, request.labels);
+    if (!request.outputPath) return printed(std::move(ics), TextEncoding::utf8);  // as iCalendar says
     Outcome outcome;
-    outcome.file = FileOutput{*request.outputPath, std::move(calendar)};
+    outcome.file = FileOutput{*request.outputPath, std::move(ics)};
     return outcome;
 }
 

@@ -61,7 +61,7 @@ def cases(o):
     days_options = "rokuyo [DATE...] takes --format FORMAT, --today DATE and --encoding ENCODING"
     ics_options = "rokuyo ics takes --from DATE, --to DATE, --label LABEL... and -o FILE"
     stamp = o.release_date.replace("-", "")
-    one_day_calendar = "".join(line + "\r\n" for line in [
+    one_day_ics = "".join(line + "\r\n" for line in [
         "BEGIN:VCALENDAR", "VERSION:2.0", f"PRODID:-//{o.project}//{o.project} {o.version}//JA",
         "CALSCALE:GREGORIAN", "METHOD:PUBLISH", "X-WR-CALNAME:六曜",
         "BEGIN:VEVENT", f"UID:{o.project.lower()}-20000101@{o.project.lower()}", f"DTSTAMP:{stamp}T000000Z",
@@ -105,7 +105,7 @@ def cases(o):
         # Labels in their other spellings, as the arguments arrive.
         Case(here(), ["find", "だいあん", "Ｓｅｋｉｇｕｃｈｉ", "--from", "2000-01-01", "--to", "2000-01-02"], 0,
              "2000-01-01 大安 旧暦11月25日\n2000-01-02 赤口 旧暦11月26日\n"),
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "タイアン"], 0, one_day_calendar),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "タイアン"], 0, one_day_ics),
         # Finding days by label, in kanji or romaji of any case.
         Case(here(), ["find", "taian", "友引", "--from", "2000-01-01", "--to", "2000-01-10"], 0,
              "2000-01-01 大安 旧暦11月25日\n2000-01-04 友引 旧暦11月28日\n2000-01-09 友引 旧暦12月3日\n"),
@@ -114,8 +114,8 @@ def cases(o):
         Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06"], 0, ""),
         Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06", "--format", "json"], 0, "[]\n"),
         # An iCalendar file, to the byte.
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, one_day_calendar),
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "大安"], 0, one_day_calendar),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, one_day_ics),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "大安"], 0, one_day_ics),
         # Help and version.
         Case(here(), ["--help"], 0, pattern=f"usage: rokuyo \\[DATE\\.\\.\\.\\].*{first}-01-01 to {last}-12-31.*"),
         Case(here(), ["find", "-h"], 0, pattern="usage: rokuyo .*"),

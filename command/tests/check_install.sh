@@ -3,10 +3,12 @@
 # checks what lands there: bin/rokuyo and its manual pages, English and
 # Japanese, compressed by gzip -9n (maximum compression, no file name or
 # time in its header), nothing else; that each page names every option of
-# --help; and that the installed command runs.
-#   check_install.sh BUILD_DIR
+# --help; and that the installed command runs, saying what the built one
+# says.
+#   check_install.sh BUILD_DIR BUILT_ROKUYO
 set -eu
 build_dir=$1
+built=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "cmake --install: $*" >&2; exit 1; }
@@ -31,5 +33,13 @@ for page in share/man/man1/rokuyo.1.gz share/man/ja/man1/rokuyo.1.gz; do
       fail "$page does not name $option, which --help does"
   done
 done
-"$prefix/bin/rokuyo" 2000-01-01 | grep -qx "2000-01-01 大安 旧暦11月25日" || fail "the installed command gives no label"
-echo "cmake --install: bin/rokuyo, which runs, and its manual pages share/man/man1/rokuyo.1.gz and share/man/ja/man1/rokuyo.1.gz by gzip -9n"
+for arguments in "2000-01-01" "--format json 1984-11-23" "--version"; do
+  # shellcheck disable=SC2086  # each set of arguments split into words
+  installed_says=$("$prefix/bin/rokuyo" $arguments) || fail "the installed 'rokuyo $arguments' fails"
+  # shellcheck disable=SC2086
+  built_says=$("$built" $arguments) || fail "the built 'rokuyo $arguments' fails"
+  if [ -z "$installed_says" ] || [ "$installed_says" != "$built_says" ]; then
+    fail "the installed 'rokuyo $arguments' says '$installed_says', the built one '$built_says'"
+  fi
+done
+echo "cmake --install: bin/rokuyo, which runs as the built one, and its manual pages share/man/man1/rokuyo.1.gz and share/man/ja/man1/rokuyo.1.gz by gzip -9n"
