@@ -13,6 +13,18 @@ namespace command {
 
 namespace {
 
+// What the command says, in the user's language.
+const messages::Catalogue& say() { return messages::catalogue(); }
+
+std::string andList(std::span<const std::string> items)
+{
+    return messages::listed(items, say().listJoin(), say().listLastAnd());
+}
+std::string orList(std::span<const std::string> items)
+{
+    return messages::listed(items, say().listJoin(), say().listLastOr());
+}
+
 using namespace std::chrono;
 
 bool takes(const FormSpec& form, Option option)
@@ -30,7 +42,7 @@ std::string optionsOfText(const FormSpec& form)
         const OptionSpec& spec = specOf(option.option);
         taken.push_back(optionWithValue(shownName(spec), spec));
     }
-    return messages::formTakes(formTitle(form), messages::listed(taken, ", ", " and "));
+    return say().formTakes(formTitle(form), andList(taken));
 }
 
 const OptionSpec* optionNamed(std::string_view name)
@@ -42,18 +54,54 @@ const OptionSpec* optionNamed(std::string_view name)
 
 bool looksLikeOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
+// The length of the well-formed UTF-8 character at the start of `text`
+// (no overlong form, no surrogate), or 0.
+std::size_t utf8CharacterLength(std::string_view text)
+{
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5                  ? 4
+                                                                              : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t at = 1; at < length; ++at)
+        if ((byte(at) & 0xC0) != 0x80) return 0;
+    if (length == 3 && ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0))) return 0;
+    if (length == 4 && ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))) return 0;
+    return length;
+}
+
+// An argument as messages show it, in quotes: a byte that is no part of
+// UTF-8, and a control character, as \xNN, so that a message is text.
 std::string quoted(std::string_view text)
 {
+    constexpr char hexDigits[] = "0123456789ABCDEF";
     std::string quotedText(1, '\'');
-    quotedText += text;
+    while (!text.empty()) {
+        const std::size_t length = utf8CharacterLength(text);
+        const auto first = static_cast<unsigned char>(text.front());
+        if (length == 0 || first < 0x20 || first == 0x7F) {
+            quotedText += "\\x";
+            quotedText += hexDigits[first >> 4];
+            quotedText += hexDigits[first & 0xF];
+            text.remove_prefix(1);
+        } else {
+            quotedText += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+    }
     quotedText += '\'';
     return quotedText;
 }
+
+// "--": the end of the options; every argument after it is an operand.
+constexpr std::string_view endOfOptions = "--";
 
 // What the options and the other arguments of one form hold.
 struct Collected {
     std::vector<std::string_view> operands;
     std::array<std::optional<std::string_view>, optionSpecs.size()> values;
+    std::array<std::string_view, optionSpecs.size()> typedNames;  // as given: "-o" or "--output"
     std::vector<std::string_view> labels;  // of --label, which takes several
 
     const std::optional<std::string_view>& valueOf(Option option) const
@@ -67,6 +115,10 @@ std::variant<Collected, ArgumentError> collect(const FormSpec& form, std::span<c
     Collected collected;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
+        if (argument == endOfOptions) {
+            for (++at; at < arguments.size(); ++at) collected.operands.push_back(arguments[at]);
+            break;
+        }
         if (!looksLikeOption(argument)) {
             collected.operands.push_back(argument);
             continue;
@@ -75,9 +127,9 @@ std::variant<Collected, ArgumentError> collect(const FormSpec& form, std::span<c
         const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string_view::npos;
         const std::string_view name = argument.substr(0, equals);
         const OptionSpec* spec = optionNamed(name);
-        if (spec == nullptr) return ArgumentError{messages::unknownOption(quoted(name), optionsOfText(form))};
+        if (spec == nullptr) return ArgumentError{say().unknownOption(quoted(name), optionsOfText(form))};
         if (!takes(form, spec->option))
-            return ArgumentError{messages::optionNotForForm(name, formTitle(form), optionsOfText(form))};
+            return ArgumentError{say().optionNotForForm(name, formTitle(form), optionsOfText(form))};
 
         if (spec->option == Option::label) {
             const std::size_t before = collected.labels.size();
@@ -85,17 +137,18 @@ std::variant<Collected, ArgumentError> collect(const FormSpec& form, std::span<c
             while (at + 1 < arguments.size() && !looksLikeOption(arguments[at + 1]))
                 collected.labels.push_back(arguments[++at]);
             if (collected.labels.size() == before)
-                return ArgumentError{messages::optionNeedsLabel(spec->name, allowedLabelsText)};
+                return ArgumentError{say().optionNeedsLabel(spec->name, allowedLabelsText)};
             continue;
         }
         std::optional<std::string_view>& value = collected.values[static_cast<std::size_t>(spec->option)];
-        if (value) return ArgumentError{messages::optionGivenTwice(name)};
+        if (value) return ArgumentError{say().optionGivenTwice(name)};
+        collected.typedNames[static_cast<std::size_t>(spec->option)] = name;
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else if (at + 1 < arguments.size()) {
             value = arguments[++at];
         } else {
-            return ArgumentError{messages::optionNeedsValue(name, spec->valueName)};
+            return ArgumentError{say().optionNeedsValue(name, spec->valueName)};
         }
     }
     return collected;
@@ -106,9 +159,9 @@ std::variant<year_month_day, ArgumentError> dateArgument(std::string_view what, 
 {
     const std::string prefix = what.empty() ? "" : std::string(what) + ": ";
     const auto fields = dateFieldsOf(text);
-    if (!fields) return ArgumentError{prefix + messages::notADate(quoted(text))};
+    if (!fields) return ArgumentError{prefix + say().notADate(quoted(text))};
     const auto date = realDateOf(*fields);
-    if (!date) return ArgumentError{prefix + messages::noSuchDay(text)};
+    if (!date) return ArgumentError{prefix + say().noSuchDay(text)};
     if (!inTableYears(*date)) return ArgumentError{prefix + outsideTheYearsText(text, fields->year)};
     return *date;
 }
@@ -119,7 +172,7 @@ std::optional<ArgumentError> readDateOption(const Collected& collected, Option o
 {
     const auto& value = collected.valueOf(option);
     if (!value) return std::nullopt;
-    auto read = dateArgument(specOf(option).name, *value);
+    auto read = dateArgument(collected.typedNames[static_cast<std::size_t>(option)], *value);
     if (auto* error = std::get_if<ArgumentError>(&read)) return *error;
     date = std::get<year_month_day>(read);
     return std::nullopt;
@@ -133,7 +186,7 @@ std::variant<DayFormat, ArgumentError> formatOf(const Collected& collected)
     std::vector<std::string> names;
     for (const FormatSpec& spec : formatSpecs) names.emplace_back(spec.name);
     return ArgumentError{
-        messages::valueIsOneOf(specOf(Option::format).name, messages::listed(names, ", ", " or "), quoted(*value))};
+        say().valueIsOneOf(specOf(Option::format).name, orList(names), quoted(*value))};
 }
 
 // console (the default) or utf-8, of any case.
@@ -145,7 +198,8 @@ std::variant<TextEncoding, ArgumentError> encodingOf(const Collected& collected)
     for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     if (lower == "console") return TextEncoding::consoleCodePage;
     if (lower == "utf-8" || lower == "utf8") return TextEncoding::utf8;
-    return ArgumentError{messages::valueIsOneOf(specOf(Option::encoding).name, "console or utf-8", quoted(*value))};
+    const std::string names[] = {"console", "utf-8"};
+    return ArgumentError{say().valueIsOneOf(specOf(Option::encoding).name, orList(names), quoted(*value))};
 }
 
 std::variant<LabelSet, ArgumentError> labelSetOf(const std::vector<std::string_view>& names)
@@ -153,7 +207,7 @@ std::variant<LabelSet, ArgumentError> labelSetOf(const std::vector<std::string_v
     LabelSet labels{};
     for (const std::string_view name : names) {
         const auto index = labelIndexOfName(name);
-        if (!index) return ArgumentError{messages::unknownLabel(quoted(name), allowedLabelsText)};
+        if (!index) return ArgumentError{say().unknownLabel(quoted(name), allowedLabelsText)};
         labels[*index] = true;
     }
     return labels;
@@ -176,10 +230,10 @@ std::variant<DateRange, ArgumentError> rangeOf(const FormSpec& form, const Colle
             const OptionSpec& spec = specOf(taken.option);
             if (taken.required) required.push_back(optionWithValue(shownName(spec), spec));
         }
-        return ArgumentError{messages::formNeedsOptions(formTitle(form), messages::listed(required, ", ", " and "))};
+        return ArgumentError{say().formNeedsOptions(formTitle(form), andList(required))};
     }
     if (sys_days{*from} > sys_days{*to})
-        return ArgumentError{messages::rangeBackwards(specOf(Option::from).name, {isoDateText(*from).data(), 10},
+        return ArgumentError{say().rangeBackwards(specOf(Option::from).name, {isoDateText(*from).data(), 10},
                                                       specOf(Option::to).name, {isoDateText(*to).data(), 10})};
     return DateRange{*from, *to};
 }
@@ -209,7 +263,7 @@ std::variant<Request, ArgumentError> daysRequest(const Collected& collected)
     for (const std::string_view operand : collected.operands) {
         for (const FormSpec& form : formSpecs)
             if (!form.word.empty() && operand == form.word)
-                return ArgumentError{messages::wordMustComeFirst(quoted(operand))};
+                return ArgumentError{say().wordMustComeFirst(quoted(operand))};
         auto date = dateArgument("", operand);
         if (auto* error = std::get_if<ArgumentError>(&date)) return *error;
         request.dates.push_back(std::get<year_month_day>(date));
@@ -228,13 +282,13 @@ std::variant<Request, ArgumentError> monthRequest(const Collected& collected)
     if (operands.empty()) return request;
     const FormSpec& form = specOf(Form::month);
     if (operands.size() != 2)
-        return ArgumentError{messages::formTakesOperandsOrNone(formTitle(form), form.operands, operands.size())};
+        return ArgumentError{say().formTakesOperandsOrNone(formTitle(form), form.operands, operands.size())};
     const auto yearNumber = smallNumberOf(operands[0]);
     if (!yearNumber)
-        return ArgumentError{messages::yearNotOfBuild(rokuyo::firstTableYear, rokuyo::lastTableYear, quoted(operands[0]))};
+        return ArgumentError{say().yearNotOfBuild(rokuyo::firstTableYear, rokuyo::lastTableYear, quoted(operands[0]))};
     const auto monthNumber = smallNumberOf(operands[1]);
     if (!monthNumber || *monthNumber < 1 || *monthNumber > 12)
-        return ArgumentError{messages::monthNotOfYear(quoted(operands[1]))};
+        return ArgumentError{say().monthNotOfYear(quoted(operands[1]))};
     if (*yearNumber < rokuyo::firstTableYear || *yearNumber > rokuyo::lastTableYear)
         return ArgumentError{outsideTheYearsText(operands[0], *yearNumber)};
     request.month = year{*yearNumber} / month{static_cast<unsigned>(*monthNumber)};
@@ -246,7 +300,7 @@ std::variant<Request, ArgumentError> findRequest(const Collected& collected)
     FindRequest request;
     const FormSpec& form = specOf(Form::find);
     if (collected.operands.empty())
-        return ArgumentError{messages::formNeedsLabel(formTitle(form), allowedLabelsText)};
+        return ArgumentError{say().formNeedsLabel(formTitle(form), allowedLabelsText)};
     const auto labels = labelSetOf(collected.operands);
     if (const auto* error = std::get_if<ArgumentError>(&labels)) return *error;
     request.labels = std::get<LabelSet>(labels);
@@ -268,7 +322,7 @@ std::variant<Request, ArgumentError> icsRequest(const Collected& collected)
     IcsRequest request;
     const FormSpec& form = specOf(Form::ics);
     if (!collected.operands.empty())
-        return ArgumentError{messages::unexpectedArgument(quoted(collected.operands.front()), optionsOfText(form))};
+        return ArgumentError{say().unexpectedArgument(quoted(collected.operands.front()), optionsOfText(form))};
     const auto range = rangeOf(form, collected);
     if (const auto* error = std::get_if<ArgumentError>(&range)) return *error;
     request.from = std::get<DateRange>(range).from;
@@ -278,7 +332,8 @@ std::variant<Request, ArgumentError> icsRequest(const Collected& collected)
     request.labels = std::get<LabelSet>(labels);
     if (collected.labels.empty()) request.labels.fill(true);
     if (const auto& path = collected.valueOf(Option::output)) {
-        if (path->empty()) return ArgumentError{messages::optionNeedsFileName(shownName(specOf(Option::output)))};
+        if (path->empty())
+            return ArgumentError{say().optionNeedsFileName(collected.typedNames[static_cast<std::size_t>(Option::output)])};
         request.outputPath = std::string(*path);
     }
     return request;
@@ -318,20 +373,30 @@ const FormSpec& formChosenBy(std::span<const std::string> arguments)
 std::string outsideTheYearsText(std::string_view what, int year)
 {
     std::string text =
-        messages::outsideTheYears(what, year < rokuyo::firstTableYear, rokuyo::firstTableYear, rokuyo::lastTableYear);
+        say().outsideTheYears(what, year < rokuyo::firstTableYear, rokuyo::firstTableYear, rokuyo::lastTableYear);
     const bool extendedCovers = year >= rokuyo::ExtendedFirstYear && year <= rokuyo::ExtendedLastYear;
     if (rokuyo::lastTableYear < rokuyo::ExtendedLastYear && extendedCovers)
-        text += messages::extendedBuildCovers(rokuyo::ExtendedFirstYear, rokuyo::ExtendedLastYear);
+        text += say().extendedBuildCovers(rokuyo::ExtendedFirstYear, rokuyo::ExtendedLastYear);
     return text;
 }
 
 std::variant<Request, ArgumentError> readArguments(std::span<const std::string> arguments)
 {
-    // Each stand-alone option wins wherever it is, the first of the table first.
+    // Each stand-alone option wins wherever it is before "--", the first of
+    // the table first; given a value ("--help=1") it says it takes none.
+    std::span<const std::string> options = arguments;
+    for (std::size_t at = 0; at < arguments.size(); ++at)
+        if (arguments[at] == endOfOptions) {
+            options = arguments.first(at);
+            break;
+        }
     for (const StandaloneSpec& standalone : standaloneSpecs)
-        for (const std::string& argument : arguments)
+        for (const std::string& argument : options) {
             if (argument == standalone.name || (!standalone.shortName.empty() && argument == standalone.shortName))
                 return requestOf(standalone.request);
+            if (argument.starts_with(std::string(standalone.name) + "="))
+                return ArgumentError{say().optionTakesNoValue(standalone.name)};
+        }
 
     const FormSpec& form = formChosenBy(arguments);
     const std::span<const std::string> rest = form.word.empty() ? arguments : arguments.subspan(1);

@@ -13,6 +13,9 @@ namespace command {
 
 namespace {
 
+// What the command says, in the user's language.
+const messages::Catalogue& say() { return messages::catalogue(); }
+
 constexpr std::size_t helpWidth = 80;
 const std::string descriptionIndent(messages::helpColumn, ' ');
 
@@ -56,6 +59,42 @@ std::string filled(std::string_view text)
     return lines;
 }
 
+// A usage line within the help's width: broken between its words (an
+// option in brackets is one), the lines after the first under the words
+// after "rokuyo ".
+std::string usageLines(std::string_view lead, std::string_view usage)
+{
+    std::vector<std::string_view> words;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= usage.size(); ++at) {
+        if (at == usage.size() || (usage[at] == ' ' && depth == 0)) {
+            words.push_back(usage.substr(start, at - start));
+            start = at + 1;
+        } else if (usage[at] == '[') {
+            ++depth;
+        } else if (usage[at] == ']') {
+            --depth;
+        }
+    }
+    const std::string continuation(lead.size() + std::string_view("rokuyo ").size(), ' ');
+    std::string lines(lead);
+    std::size_t column = lead.size();
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const std::size_t width = columnsOf(words[index]);
+        if (index > 0 && column + 1 + width > helpWidth) {
+            lines += "\n" + continuation;
+            column = continuation.size();
+        } else if (index > 0) {
+            lines += ' ';
+            ++column;
+        }
+        lines += words[index];
+        column += width;
+    }
+    return lines + "\n";
+}
+
 // "  KEY   description", the description's further lines under its first;
 // a key too long for the column has the description on the lines below.
 std::string entry(std::string_view key, std::string_view description)
@@ -77,18 +116,18 @@ std::string entry(std::string_view key, std::string_view description)
 std::string formatsDescription()
 {
     std::vector<std::string> columns;
-    for (const FieldSpec& field : fieldSpecs) columns.emplace_back(messages::fieldHelp(field.field));
-    const std::string columnsText = messages::listed(columns, ", ", ", ");
+    for (const FieldSpec& field : fieldSpecs) columns.emplace_back(say().fieldHelp(field.field));
+    const std::string columnsText = messages::listed(columns, say().listJoin(), say().listJoin());
     std::vector<std::string> phrases;
     for (const FormatSpec& format : formatSpecs)
-        phrases.push_back(messages::formatHelp(format.name, format.format == defaultDayFormat,
+        phrases.push_back(say().formatHelp(format.name, format.format == defaultDayFormat,
                                                format.fieldsInColumns ? columnsText : ""));
-    return filled(messages::listed(phrases, "; ", "; or "));
+    return filled(messages::listed(phrases, say().phraseJoin(), say().phraseLastOr()));
 }
 
 std::string optionDescription(Option option)
 {
-    return option == Option::format ? formatsDescription() : std::string(messages::optionHelp(option));
+    return option == Option::format ? formatsDescription() : std::string(say().optionHelp(option));
 }
 
 // "-o FILE, --output FILE"
@@ -119,23 +158,23 @@ std::string optionEntries()
 std::string helpText()
 {
     std::string text;
-    for (const FormSpec& form : formSpecs) text += (text.empty() ? "usage: " : "       ") + usageOf(form) + "\n";
+    for (const FormSpec& form : formSpecs) text += usageLines(text.empty() ? "usage: " : "       ", usageOf(form));
     std::vector<std::string> standaloneNames;
     for (const StandaloneSpec& standalone : standaloneSpecs) standaloneNames.emplace_back(standalone.name);
     text += "       rokuyo " + messages::listed(standaloneNames, " | ", " | ") + "\n\n";
-    text += messages::helpSummary(rokuyo::firstTableYear, rokuyo::lastTableYear) + "\n";
+    text += say().helpSummary(rokuyo::firstTableYear, rokuyo::lastTableYear) + "\n";
     for (const FormSpec& form : formSpecs)
-        text += entry(form.word.empty() ? form.operands : form.word, messages::formHelp(form.form));
+        text += entry(form.word.empty() ? form.operands : form.word, say().formHelp(form.form));
     text += "\n";
-    text += entry(messages::labelHelpKey(), messages::labelHelp()) + labelSpellingLines(messages::helpColumn);
+    text += entry(say().labelHelpKey(), say().labelHelp()) + labelSpellingLines(messages::helpColumn);
     text += optionEntries();
     text += entry(messages::listed(standaloneNames, ", ", ", "), "");
-    return text + "\n" + messages::exitStatusHelp();
+    return text + "\n" + say().exitStatusHelp();
 }
 
 std::string versionText()
 {
-    return messages::versionText(release::projectName, release::version, release::copyright, rokuyo::firstTableYear,
+    return say().versionText(release::projectName, release::version, release::copyright, rokuyo::firstTableYear,
                                  rokuyo::lastTableYear);
 }
 

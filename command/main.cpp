@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "messages.hpp"
 #include "platform.hpp"
 #include "run.hpp"
 
@@ -13,6 +14,7 @@ namespace {
 int runAndWrite(const std::vector<std::string>& arguments)
 {
     using namespace command;
+    messages::useLanguage(platform::userLanguage());
     Outcome outcome = runCommand(arguments, platform::localToday());
     if (outcome.file) {
         if (const auto problem = platform::replaceFile(outcome.file->path, outcome.file->bytes)) {
@@ -20,8 +22,9 @@ int runAndWrite(const std::vector<std::string>& arguments)
             return exitFailure;
         }
     }
-    if (!platform::writeStandardOutput(outcome.standardOutput, outcome.standardOutputEncoding)) {
-        platform::writeStandardError("rokuyo: cannot write to standard output\n");
+    const messages::Catalogue& say = messages::catalogue();
+    if (const auto reason = platform::writeStandardOutput(outcome.standardOutput, outcome.standardOutputEncoding)) {
+        platform::writeStandardError(say.messageLine(say.cannotWriteStandardOutput(*reason)));
         return exitFailure;
     }
     platform::writeStandardError(outcome.standardError);

@@ -5,23 +5,15 @@
 #include "day_label.hpp"
 #include "day_texts.hpp"
 #include "label_names.hpp"
+#include "messages.hpp"
 
 namespace command {
-
-namespace {
-
-constexpr std::array<const char*, 12> monthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
-
-}  // namespace
 
 std::string monthGrid(std::chrono::year_month month)
 {
     using namespace std::chrono;
-    std::string grid = monthNames[unsigned{month.month()} - 1];
-    grid += ' ';
-    appendNumber(grid, int{month.year()});
-    grid += "\n    Sun      Mon      Tue      Wed      Thu      Fri      Sat\n";  // over the labels
+    std::string grid = messages::catalogue().monthHeading(month);
+    grid += messages::catalogue().weekdayLine();  // over the labels
 
     const sys_days first{month / 1};
     const unsigned lastDay{(month / last).day()};

@@ -8,9 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "messages.hpp"
 #include "text_encoding.hpp"
 
 namespace command::platform {
+
+// The user's language: on POSIX systems by the locale variables, as the C
+// library reads them; on Windows the user's UI language.
+messages::Language userLanguage();
 
 // Today by the local clock and time zone.
 std::chrono::year_month_day localToday();
@@ -18,8 +23,8 @@ std::chrono::year_month_day localToday();
 // Writes UTF-8 text to standard output or error: to a Windows console as
 // its characters, to a Windows file or pipe in `encoding` (standard error
 // in the console's code page), anywhere else as the bytes. False when it
-// cannot.
-bool writeStandardOutput(std::string_view text, TextEncoding encoding);
+// cannot, with the system's reason.
+std::optional<std::string> writeStandardOutput(std::string_view text, TextEncoding encoding);
 bool writeStandardError(std::string_view text);
 
 // Writes `bytes` to a new file beside `path` and renames it to `path`, so

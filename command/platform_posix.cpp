@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform.hpp"
@@ -31,6 +32,15 @@ std::string problem(const std::string& path, const char* what, int error)
 
 }  // namespace
 
+messages::Language userLanguage()
+{
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value != nullptr ? value : "");
+    };
+    return messages::languageOfLocale(variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG"));
+}
+
 std::chrono::year_month_day localToday()
 {
     const std::time_t now = std::time(nullptr);
@@ -40,7 +50,11 @@ std::chrono::year_month_day localToday()
            std::chrono::day{static_cast<unsigned>(local.tm_mday)};
 }
 
-bool writeStandardOutput(std::string_view text, TextEncoding) { return writeAll(STDOUT_FILENO, text); }
+std::optional<std::string> writeStandardOutput(std::string_view text, TextEncoding)
+{
+    if (writeAll(STDOUT_FILENO, text)) return std::nullopt;
+    return std::string(std::strerror(errno));
+}
 bool writeStandardError(std::string_view text) { return writeAll(STDERR_FILENO, text); }
 
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes)

@@ -100,6 +100,12 @@ std::string utf8FromWide(const wchar_t* text)
     return utf8;
 }
 
+messages::Language userLanguage()
+{
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? messages::Language::japanese
+                                                                        : messages::Language::english;
+}
+
 std::chrono::year_month_day localToday()
 {
     SYSTEMTIME now{};
@@ -107,9 +113,10 @@ std::chrono::year_month_day localToday()
     return std::chrono::year{now.wYear} / std::chrono::month{now.wMonth} / std::chrono::day{now.wDay};
 }
 
-bool writeStandardOutput(std::string_view text, TextEncoding encoding)
+std::optional<std::string> writeStandardOutput(std::string_view text, TextEncoding encoding)
 {
-    return writeText(STD_OUTPUT_HANDLE, text, encoding);
+    if (writeText(STD_OUTPUT_HANDLE, text, encoding)) return std::nullopt;
+    return systemMessage(GetLastError());
 }
 bool writeStandardError(std::string_view text)
 {

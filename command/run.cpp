@@ -13,14 +13,17 @@ namespace command {
 
 namespace {
 
+// What the command says, in the user's language.
+const messages::Catalogue& say() { return messages::catalogue(); }
+
 using namespace std::chrono;
 
 Outcome failure(int status, const std::string& message)
 {
     Outcome outcome;
     outcome.status = status;
-    outcome.standardError = messages::messageLine(message);
-    if (status == exitBadArgument) outcome.standardError += messages::helpPointer();
+    outcome.standardError = say().messageLine(message);
+    if (status == exitBadArgument) outcome.standardError += say().helpPointer();
     return outcome;
 }
 
@@ -45,7 +48,7 @@ std::optional<year_month_day> todayOf(const std::optional<year_month_day>& given
 {
     if (given) return given;
     if (inTableYears(localToday)) return localToday;
-    outside = failure(exitFailure, outsideTheYearsText(messages::todayNamed({isoDateText(localToday).data(), 10}),
+    outside = failure(exitFailure, outsideTheYearsText(say().todayNamed({isoDateText(localToday).data(), 10}),
                                                        int{localToday.year()}));
     return std::nullopt;
 }

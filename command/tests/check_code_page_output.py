@@ -2,7 +2,8 @@
 locale (LC_ALL=ja_JP.UTF-8: code page 932), in a prefix of its own: in code
 page 932, so that cmd's type and find on a console (Wine's, on a pty) read
 大安 back; UTF-8 with --encoding utf-8, under chcp 65001, and for JSON and
-iCalendar always; messages in the code page too. findstr is checked where
+iCalendar always; the grid and messages in Japanese (the user's UI
+language) and in the code page too. findstr is checked where
 Wine has more than a stub of it.
     check_code_page_output.py WINE_RUN ROKUYO_EXE"""
 
@@ -67,8 +68,8 @@ def main():
         expect(read(folder, "day.txt") == DAY.encode("cp932"), f"day.txt holds {read(folder, 'day.txt')!r}, "
                f"not the code page 932 bytes {DAY.encode('cp932')!r}")
         expect(read(folder, "day.tsv") == DAY_TSV.encode("cp932"), f"day.tsv holds {read(folder, 'day.tsv')!r}")
-        expect("1 大安" in read(folder, "month.txt").decode("cp932", errors="replace"),
-               f"month.txt is not the grid in code page 932: {read(folder, 'month.txt')[:80]!r}")
+        expect(read(folder, "month.txt").decode("cp932", errors="replace").startswith("2000年1月\n     日       月"),
+               f"month.txt is not the Japanese grid in code page 932: {read(folder, 'month.txt')[:80]!r}")
         expect(read(folder, "utf8.txt") == DAY.encode("utf-8"), f"--encoding utf-8 wrote {read(folder, 'utf8.txt')!r}")
         # type shows the day, find finds it in day.txt and not in the UTF-8
         # file (its bytes are not 大安 in code page 932); the console shows
@@ -110,12 +111,13 @@ def main():
                        f"rokuyo {' '.join(arguments)}: status {result.status}, {result.stdout!r}, not {expected!r}")
         result = command.run(["find", "kichijitsu", "--from", "2000-01-01", "--to", "2000-01-02"], env=environment)
         message = result.stderr.decode("cp932", errors="replace")
-        expect(result.status == 2 and "'kichijitsu'" in message and "大安 taian" in message and
+        expect(result.status == 2 and "'kichijitsu' は六曜ではありません" in message and "大安 taian" in message and
                "大安".encode("utf-8") not in result.stderr,
                f"a message is not in code page 932: status {result.status}, {result.stderr[:160]!r}")
         result = command.run(["2000-01-01", "--encoding", "shift_jis"], env=environment)
-        expect(result.status == 2 and "--encoding must be console or utf-8, got 'shift_jis'" in result.error_text(),
-               f"--encoding shift_jis: status {result.status}, {result.error_text()!r}")
+        message = result.stderr.decode("cp932", errors="replace")
+        expect(result.status == 2 and "--encoding には console、utf-8 を指定してください（指定された値: 'shift_jis'）" in message,
+               f"--encoding shift_jis: status {result.status}, {message!r}")
 
     for failure in failures:
         print(failure)

@@ -185,7 +185,15 @@ def cases(o):
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "-o"], 2,
              stderr="rokuyo: -o needs a value: FILE"),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--output="], 2,
+             stderr="rokuyo: --output needs a file name"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "-o", ""], 2,
              stderr="rokuyo: -o needs a file name"),
+        # The conventions: "--" ends the options, a stand-alone option
+        # takes no value, bytes that are no UTF-8 are shown escaped.
+        Case(here(), ["--", "2000-01-01"], 0, "2000-01-01 大安 旧暦11月25日\n"),
+        Case(here(), ["--", "--version"], 2,
+             stderr="rokuyo: not a date: '--version' (dates are YYYY-MM-DD or YYYY/MM/DD)"),
+        Case(here(), ["--help=1"], 2, stderr="rokuyo: --help takes no value"),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--format", "tsv"], 2,
              stderr=f"rokuyo: --format is not for rokuyo ics: {ics_options}"),
     ]
@@ -265,6 +273,33 @@ def check_output_files(command):
     return problems
 
 
+def check_languages(command):
+    """The catalogue by the locale variables, as the C library reads them
+    (natively): LANG=ja_JP.UTF-8 gives the Japanese grid and messages,
+    LC_ALL=C before it English; a write that fails gives its reason."""
+    problems = []
+    base = {key: value for key, value in os.environ.items() if not key.startswith(("LC_", "LANG"))}
+    runs = [
+        ({"LANG": "ja_JP.UTF-8"}, ["month", "2000", "1"], 0, "2000年1月\n     日       月       火", ""),
+        ({"LANG": "ja_JP.UTF-8"}, ["2000-13-01"], 2, "", "rokuyo: 2000-13-01 という日はありません\n"),
+        ({"LANG": "ja_JP.UTF-8", "LC_ALL": "C"}, ["month", "2000", "1"], 0, "January 2000\n    Sun", ""),
+        ({"LANG": "C", "LC_MESSAGES": "ja_JP.UTF-8"}, ["2000-13-01"], 2, "", "rokuyo: 2000-13-01 という日"),
+        ({"LANG": "C"}, ["2000-13-01"], 2, "", "rokuyo: no such day: 2000-13-01\n"),
+    ]
+    for variables, arguments, status, stdout_start, stderr_start in runs:
+        result = command.run(arguments, env={**base, **variables})
+        if (result.status != status or not result.text().startswith(stdout_start) or
+                not result.error_text().startswith(stderr_start)):
+            problems.append(f"{variables} rokuyo {' '.join(arguments)}: status {result.status}, "
+                            f"{result.text()[:60]!r}, {result.error_text()!r}")
+    with open("/dev/full", "wb") as full:
+        status = subprocess.run(command.prefix + ["2000-01-01"], stdout=full, stderr=subprocess.PIPE,
+                                env={**base, "LANG": "C"}, check=False)
+    if status.returncode != 1 or status.stderr != b"rokuyo: cannot write to standard output: No space left on device\n":
+        problems.append(f"to /dev/full: status {status.returncode}, {status.stderr!r}")
+    return problems
+
+
 def check_console(command):
     """On a console (Wine's, on a terminal of its own) the text goes out as
     characters: the console, not the program, turns them into the
@@ -320,9 +355,11 @@ def main():
         file_problems = check_output_files(command)
         if command.under_wine:
             file_problems += check_console(command)
+        else:
+            file_problems += check_languages(command)
         for problem in file_problems:
             print(problem)
-    print(f"{len(table)} cases, the -o checks{' and the console' if command.under_wine else ''}: "
+    print(f"{len(table)} cases, the -o checks{' and the console' if command.under_wine else ' and the languages'}: "
           f"{failures + len(file_problems)} failed")
     return 1 if failures or file_problems else 0
 
