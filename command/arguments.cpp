@@ -5,7 +5,6 @@
 
 #include "dates.hpp"
 #include "rokuyo/table_years.hpp"
-#include "rokuyo/tables/extended.hpp"
 
 namespace command {
 
@@ -303,10 +302,10 @@ std::string outsideTheYearsText(std::string_view what, int year)
     std::string text(what);
     text += year < rokuyo::firstTableYear ? " lies before " : " lies after ";
     text += yearsOfThisBuildText();
-    const bool extendedCovers = year >= rokuyo::ExtendedFirstYear && year <= rokuyo::ExtendedLastYear;
-    if (rokuyo::lastTableYear < rokuyo::ExtendedLastYear && extendedCovers)
-        text += "; the extended build of rokuyo names the days of " + std::to_string(rokuyo::ExtendedFirstYear) +
-                " to " + std::to_string(rokuyo::ExtendedLastYear);
+    const bool extendedCovers = year >= rokuyo::extendedBuildFirstYear && year <= rokuyo::extendedBuildLastYear;
+    if (rokuyo::lastTableYear < rokuyo::extendedBuildLastYear && extendedCovers)
+        text += "; the extended build of rokuyo names the days of " + std::to_string(rokuyo::extendedBuildFirstYear) +
+                " to " + std::to_string(rokuyo::extendedBuildLastYear);
     return text;
 }
 

@@ -3,10 +3,10 @@
 # checks what lands there: bin/rokuyo and its manual page, compressed by
 # gzip -9n (maximum compression, no file name or time in its header),
 # nothing else; that the page names every option of --help; and that the
-# installed command runs.
-#   check_install.sh BUILD_DIR
+# installed command answers as the built one, ROKUYO, does.
+#   check_install.sh BUILD_DIR ROKUYO
 set -eu
-build_dir=$1
+build_dir=$1 built=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "cmake --install: $*" >&2; exit 1; }
@@ -29,5 +29,6 @@ for option in $("$prefix/bin/rokuyo" --help | grep -o -- '--[a-z]*' | sort -u); 
   gzip -dc "$prefix/share/man/man1/rokuyo.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
     fail "the manual page does not name $option, which --help does"
 done
-"$prefix/bin/rokuyo" 2000-01-01 | grep -qx "2000-01-01 大安 旧暦11月25日" || fail "the installed command gives no label"
-echo "cmake --install: bin/rokuyo, which runs, and share/man/man1/rokuyo.1.gz by gzip -9n"
+installed=$("$prefix/bin/rokuyo" 2000-01-01) || fail "the installed command fails"
+[ "$installed" = "$("$built" 2000-01-01)" ] || fail "the installed command says '$installed', not what $built says"
+echo "cmake --install: bin/rokuyo, which answers as the built one, and share/man/man1/rokuyo.1.gz by gzip -9n"
