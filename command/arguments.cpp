@@ -7,7 +7,6 @@
 #include "forms.hpp"
 #include "messages.hpp"
 #include "rokuyo/table_years.hpp"
-#include "rokuyo/tables/extended.hpp"
 
 namespace command {
 
@@ -374,9 +373,9 @@ std::string outsideTheYearsText(std::string_view what, int year)
 {
     std::string text =
         say().outsideTheYears(what, year < rokuyo::firstTableYear, rokuyo::firstTableYear, rokuyo::lastTableYear);
-    const bool extendedCovers = year >= rokuyo::ExtendedFirstYear && year <= rokuyo::ExtendedLastYear;
-    if (rokuyo::lastTableYear < rokuyo::ExtendedLastYear && extendedCovers)
-        text += say().extendedBuildCovers(rokuyo::ExtendedFirstYear, rokuyo::ExtendedLastYear);
+    const bool extendedCovers = year >= rokuyo::extendedBuildFirstYear && year <= rokuyo::extendedBuildLastYear;
+    if (rokuyo::lastTableYear < rokuyo::extendedBuildLastYear && extendedCovers)
+        text += say().extendedBuildCovers(rokuyo::extendedBuildFirstYear, rokuyo::extendedBuildLastYear);
     return text;
 }
 

@@ -2,18 +2,18 @@
 # Checks the command's Debian package: lintian (Debian's package checker)
 # finds no error (its warnings and notes are shown); it holds exactly the
 # command, its manual pages (English and Japanese), the copyright file and
-# the changelog; its
-# fields (no Homepage: the project has none); the copyright file in the
-# machine-readable form, its licence the text of LICENSE; and, unpacked
-# into a private root with dpkg -x, the command runs from there. FOLDER is
+# the changelog; its fields (no Homepage: the project has none); the
+# copyright file in the machine-readable form, its licence the text of
+# LICENSE; and, unpacked into a private root with dpkg -x, the command runs
+# from there and answers as the build's command ROKUYO does. FOLDER is
 # where CPack wrote it.
-#   check_debian_package.sh FOLDER PACKAGE VERSION LICENSE
+#   check_debian_package.sh FOLDER PACKAGE VERSION ROKUYO LICENSE
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 folder=$1
 shift
-package=$1 version=$2 licence=$3
+package=$1 version=$2 built=$3 licence=$4
 architecture=$(dpkg --print-architecture)
 deb=$folder/${package}_${version}_${architecture}.deb
 fail() { echo "$deb: $*" >&2; exit 1; }
@@ -39,11 +39,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 field Depends | grep -q 'libc6' || fail "Depends: '$(field Depends)' names no libc6"
 [ -z "$(field Homepage)" ] || fail "Homepage: $(field Homepage), which the project does not have"
 
-# Unpacked and run from its own root.
+# Unpacked and run from its own root, it answers as the build's command.
 dpkg -x "$deb" "$work/root"
-line=$("$work/root/usr/bin/rokuyo" 2033-12-22) || fail "the unpacked command fails"
-[ "$line" = "2033-12-22 大安 旧暦閏11月1日" ] || fail "the unpacked command says '$line'"
-"$work/root/usr/bin/rokuyo" --version | grep -qx "rokuyo (.*) $version" || fail "the unpacked command is not version $version"
+for arguments in "2033-12-22" "--version"; do
+  unpacked=$("$work/root/usr/bin/rokuyo" $arguments) || fail "the unpacked command fails on '$arguments'"
+  [ "$unpacked" = "$("$built" $arguments)" ] || fail "the unpacked command says '$unpacked' to '$arguments', not what $built says"
+done
 for page in man1 ja/man1; do
   gzip -dc "$work/root/usr/share/man/$page/rokuyo.1.gz" | grep -q '^\.TH ROKUYO 1 ' || fail "the manual page $page/rokuyo.1.gz is no man(7) page"
 done

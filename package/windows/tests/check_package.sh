@@ -30,8 +30,8 @@ listed=$(cut -c67- "$work/$name/SHA256SUMS" | tr '\n' ' ')
 grep -q "$first_year-01-01 .* $last_year-12-31" "$work/$name/README.txt" ||
   fail "README.txt does not name the years $first_year to $last_year"
 for text in README.txt LICENSE.txt; do
-  /usr/bin/python3 -B "$(dirname "$0")/check_readme_text.py" "$work/$name/$text" >/dev/null ||
-    fail "$(/usr/bin/python3 -B "$(dirname "$0")/check_readme_text.py" "$work/$name/$text")"
+  /usr/bin/python3 -B "$(dirname "$0")/../../tests/check_readme_text.py" "$work/$name/$text" >/dev/null ||
+    fail "$(/usr/bin/python3 -B "$(dirname "$0")/../../tests/check_readme_text.py" "$work/$name/$text")"
 done
 head -n 1 "$work/$name/LICENSE.txt" | grep -q 'MIT License' || fail "LICENSE.txt is not the MIT licence"
 echo "$archive: $name/ with both DLLs and rokuyo.exe of the build, README.txt, LICENSE.txt and SHA256SUMS, sums right"
