@@ -107,6 +107,7 @@ struct Collected {
     {
         return values[static_cast<std::size_t>(option)];
     }
+    std::string_view typedNameOf(Option option) const { return typedNames[static_cast<std::size_t>(option)]; }
 };
 
 std::variant<Collected, ArgumentError> collect(const FormSpec& form, std::span<const std::string> arguments)
@@ -171,7 +172,7 @@ std::optional<ArgumentError> readDateOption(const Collected& collected, Option o
 {
     const auto& value = collected.valueOf(option);
     if (!value) return std::nullopt;
-    auto read = dateArgument(collected.typedNames[static_cast<std::size_t>(option)], *value);
+    auto read = dateArgument(collected.typedNameOf(option), *value);
     if (auto* error = std::get_if<ArgumentError>(&read)) return *error;
     date = std::get<year_month_day>(read);
     return std::nullopt;
@@ -332,7 +333,7 @@ std::variant<Request, ArgumentError> icsRequest(const Collected& collected)
     if (collected.labels.empty()) request.labels.fill(true);
     if (const auto& path = collected.valueOf(Option::output)) {
         if (path->empty())
-            return ArgumentError{say().optionNeedsFileName(collected.typedNames[static_cast<std::size_t>(Option::output)])};
+            return ArgumentError{say().optionNeedsFileName(collected.typedNameOf(Option::output))};
         request.outputPath = std::string(*path);
     }
     return request;

@@ -23,7 +23,8 @@ int runAndWrite(const std::vector<std::string>& arguments)
         }
     }
     const messages::Catalogue& say = messages::catalogue();
-    if (const auto reason = platform::writeStandardOutput(outcome.standardOutput, outcome.standardOutputEncoding)) {
+    const auto reason = platform::writeStandardOutput(outcome.standardOutput, outcome.standardOutputEncoding);
+    if (reason) {
         platform::writeStandardError(say.messageLine(say.cannotWriteStandardOutput(*reason)));
         return exitFailure;
     }

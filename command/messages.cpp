@@ -1,6 +1,5 @@
 #include "messages.hpp"
 
-
 namespace command::messages {
 
 namespace {
@@ -17,7 +16,6 @@ std::string yearsOfThisBuild(int firstYear, int lastYear)
     return "the years of this build, " + std::to_string(firstYear) + " to " + std::to_string(lastYear);
 }
 
-
 // The English catalogue.
 class English final : public Catalogue {
 public:
@@ -32,7 +30,8 @@ public:
         return joined({"unknown option ", quotedName, ": ", options});
     }
 
-    std::string optionNotForForm(std::string_view option, std::string_view title, std::string_view options) const override
+    std::string optionNotForForm(std::string_view option, std::string_view title,
+                                 std::string_view options) const override
     {
         return joined({option, " is not for ", title, ": ", options});
     }
@@ -49,7 +48,10 @@ public:
         return joined({option, " needs at least one LABEL: ", allowedLabels});
     }
 
-    std::string optionNeedsFileName(std::string_view option) const override { return joined({option, " needs a file name"}); }
+    std::string optionNeedsFileName(std::string_view option) const override
+    {
+        return joined({option, " needs a file name"});
+    }
 
     std::string formNeedsOptions(std::string_view title, std::string_view requiredOptions) const override
     {
@@ -61,7 +63,8 @@ public:
         return joined({title, " needs at least one LABEL: ", allowedLabels});
     }
 
-    std::string formTakesOperandsOrNone(std::string_view title, std::string_view operands, std::size_t given) const override
+    std::string formTakesOperandsOrNone(std::string_view title, std::string_view operands,
+                                        std::size_t given) const override
     {
         return joined({title, " takes ", operands, " or neither, got ", std::to_string(given),
                        given == 1 ? " value" : " values"});
@@ -77,7 +80,8 @@ public:
         return joined({quotedWord, " must come first, before every other argument"});
     }
 
-    std::string valueIsOneOf(std::string_view option, std::string_view names, std::string_view quotedValue) const override
+    std::string valueIsOneOf(std::string_view option, std::string_view names,
+                             std::string_view quotedValue) const override
     {
         return joined({option, " must be ", names, ", got ", quotedValue});
     }
@@ -106,7 +110,10 @@ public:
                ", got " + std::string(quotedText);
     }
 
-    std::string monthNotOfYear(std::string_view quotedText) const override { return joined({"MONTH must be 1 to 12, got ", quotedText}); }
+    std::string monthNotOfYear(std::string_view quotedText) const override
+    {
+        return joined({"MONTH must be 1 to 12, got ", quotedText});
+    }
 
     std::string outsideTheYears(std::string_view what, bool before, int firstYear, int lastYear) const override
     {
@@ -127,7 +134,8 @@ public:
 
     std::string helpSummary(int firstYear, int lastYear) const override
     {
-        return "The rokuyo (六曜) of the days of " + std::to_string(firstYear) + "-01-01 to " + std::to_string(lastYear) +
+        return "The rokuyo (六曜) of the days of " + std::to_string(firstYear) + "-01-01 to " +
+               std::to_string(lastYear) +
                "-12-31, with their\n"
                "dates in the Japanese lunisolar calendar (旧暦).\n";
     }
@@ -270,8 +278,8 @@ void useLanguage(Language language) { chosen = language == Language::japanese ? 
 Language languageOfLocale(std::string_view lcAll, std::string_view lcMessages, std::string_view lang)
 {
     const std::string_view name = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
-    const bool japanese = name.starts_with("ja") && (name.size() == 2 || name[2] == '_' || name[2] == '.' ||
-                                                     name[2] == '@');
+    const bool japanese =
+        name.starts_with("ja") && (name.size() == 2 || name[2] == '_' || name[2] == '.' || name[2] == '@');
     return japanese ? Language::japanese : Language::english;
 }
 

@@ -33,22 +33,25 @@ public:
     // name as given.
     virtual std::string formTakes(std::string_view title, std::string_view takenOptions) const = 0;  // empty: none
     virtual std::string unknownOption(std::string_view quotedName, std::string_view options) const = 0;
-    virtual std::string optionNotForForm(std::string_view option, std::string_view title, std::string_view options) const = 0;
+    virtual std::string optionNotForForm(std::string_view option, std::string_view title,
+                                         std::string_view options) const = 0;
     virtual std::string optionGivenTwice(std::string_view option) const = 0;
     virtual std::string optionNeedsValue(std::string_view option, std::string_view valueName) const = 0;
     virtual std::string optionNeedsLabel(std::string_view option, std::string_view allowedLabels) const = 0;
     virtual std::string optionNeedsFileName(std::string_view option) const = 0;
     virtual std::string formNeedsOptions(std::string_view title, std::string_view requiredOptions) const = 0;
     virtual std::string formNeedsLabel(std::string_view title, std::string_view allowedLabels) const = 0;
-    virtual std::string formTakesOperandsOrNone(std::string_view title, std::string_view operands, std::size_t given) const = 0;
+    virtual std::string formTakesOperandsOrNone(std::string_view title, std::string_view operands,
+                                                std::size_t given) const = 0;
     virtual std::string unexpectedArgument(std::string_view quotedArgument, std::string_view options) const = 0;
     virtual std::string wordMustComeFirst(std::string_view quotedWord) const = 0;
-    virtual std::string valueIsOneOf(std::string_view option, std::string_view names, std::string_view quotedValue) const = 0;
+    virtual std::string valueIsOneOf(std::string_view option, std::string_view names,
+                                     std::string_view quotedValue) const = 0;
     virtual std::string unknownLabel(std::string_view quotedName, std::string_view allowedLabels) const = 0;
     virtual std::string notADate(std::string_view quotedText) const = 0;
     virtual std::string noSuchDay(std::string_view text) const = 0;
     virtual std::string rangeBackwards(std::string_view from, std::string_view fromDate, std::string_view to,
-                               std::string_view toDate) const = 0;
+                                       std::string_view toDate) const = 0;
     virtual std::string yearNotOfBuild(int firstYear, int lastYear, std::string_view quotedText) const = 0;
     virtual std::string monthNotOfYear(std::string_view quotedText) const = 0;
     // "2101-01-01 lies after the years of this build, 1900 to 2100", and where
@@ -76,7 +79,7 @@ public:
     virtual std::string exitStatusHelp() const = 0;
 
     virtual std::string versionText(std::string_view projectName, std::string_view version, std::string_view copyright,
-                            int firstYear, int lastYear) const = 0;
+                                    int firstYear, int lastYear) const = 0;
 
     // How lists are joined: "a, b and c", "a, b or c".
     virtual std::string_view listJoin() const = 0;

@@ -115,8 +115,8 @@ public:
 
     std::string yearNotOfBuild(int firstYear, int lastYear, std::string_view quotedText) const override
     {
-        return "YEAR には" + yearsOfThisBuild(firstYear, lastYear) + "の年を指定してください（指定された値: " +
-               std::string(quotedText) + "）";
+        return "YEAR には" + yearsOfThisBuild(firstYear, lastYear) +
+               "の年を指定してください（指定された値: " + std::string(quotedText) + "）";
     }
 
     std::string monthNotOfYear(std::string_view quotedText) const override
