@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "calendar_properties.hpp"
 #include "dates.hpp"
 #include "rokuyo/table_years.hpp"
 #include "rokuyo/tables/extended.hpp"
@@ -19,14 +20,14 @@ constexpr std::size_t formCount = 4;
 constexpr std::array<std::string_view, formCount> formNames{"rokuyo [DATE...]", "rokuyo month", "rokuyo find",
                                                             "rokuyo ics"};
 
-enum class Option : std::size_t { from, to, label, output, format, today };
-constexpr std::size_t optionCount = 6;
+enum class Option : std::size_t { from, to, label, output, format, today, feed, url };
+constexpr std::size_t optionCount = 8;
 
 struct OptionSpec {
     Option option;
     std::string_view name;       // the long name
     std::string_view shortName;  // or empty
-    std::string_view valueName;
+    std::string_view valueName;  // empty: the option takes no value
     std::array<bool, formCount> forms;  // by Form
 };
 
@@ -37,7 +38,9 @@ constexpr std::array<OptionSpec, optionCount> optionSpecs{{
     {Option::label, "--label", "", "LABEL...", {false, false, false, true}},
     {Option::output, "--output", "-o", "FILE", {false, false, false, true}},
     {Option::format, "--format", "", "FORMAT", {true, false, true, false}},
-    {Option::today, "--today", "", "DATE", {true, true, false, false}},
+    {Option::today, "--today", "", "DATE", {true, true, false, true}},
+    {Option::feed, "--feed", "", "", {false, false, false, true}},
+    {Option::url, "--url", "", "URL", {false, false, false, true}},
 }};
 
 constexpr bool specsInOptionOrder()
@@ -58,7 +61,7 @@ std::string optionsOfText(Form form)
     for (const OptionSpec& spec : optionSpecs) {
         if (!spec.forms[indexOf(form)]) continue;
         std::string text(spec.shortName.empty() ? spec.name : spec.shortName);
-        text += ' ';
+        if (!spec.valueName.empty()) text += ' ';
         text += spec.valueName;
         taken.push_back(text);
     }
@@ -125,7 +128,10 @@ std::variant<Collected, ArgumentError> collect(Form form, std::span<const std::s
         }
         std::optional<std::string_view>& value = collected.values[indexOf(spec->option)];
         if (value) return ArgumentError{std::string(name) + " is given twice"};
-        if (equals != std::string_view::npos) {
+        if (spec->valueName.empty()) {
+            if (equals != std::string_view::npos) return ArgumentError{std::string(name) + " takes no value"};
+            value = std::string_view{};
+        } else if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else if (at + 1 < arguments.size()) {
             value = arguments[++at];
@@ -275,16 +281,40 @@ std::variant<Request, ArgumentError> findRequest(const Collected& collected)
     return request;
 }
 
+// --feed, with --url and --today, in place of --from and --to.
+std::optional<ArgumentError> feedOf(const Collected& collected, CalendarRequest& request)
+{
+    const auto& values = collected.values;
+    const bool feed = values[indexOf(Option::feed)].has_value();
+    const bool range = values[indexOf(Option::from)] || values[indexOf(Option::to)];
+    if (feed && range) return ArgumentError{"--feed takes the range from today: no --from or --to with it"};
+    if (!feed) {
+        if (values[indexOf(Option::url)] || values[indexOf(Option::today)])
+            return ArgumentError{"--url and --today are for rokuyo ics --feed"};
+        return std::nullopt;
+    }
+    request.feed = FeedAddress{};
+    if (const auto& url = values[indexOf(Option::url)]) {
+        if (!isFeedUrl(*url))
+            return ArgumentError{"--url must be an http:// or https:// address without spaces, got " + quoted(*url)};
+        request.feed->url = std::string(*url);
+    }
+    return readDateOption(collected, Option::today, request.today);
+}
+
 std::variant<Request, ArgumentError> calendarRequest(const Collected& collected)
 {
     CalendarRequest request;
     if (!collected.operands.empty())
         return ArgumentError{"unexpected argument " + quoted(collected.operands.front()) + ": " +
                              optionsOfText(Form::calendar)};
-    const auto range = rangeOf(Form::calendar, collected);
-    if (const auto* error = std::get_if<ArgumentError>(&range)) return *error;
-    request.from = std::get<DateRange>(range).from;
-    request.to = std::get<DateRange>(range).to;
+    if (auto error = feedOf(collected, request)) return *error;
+    if (!request.feed) {
+        const auto range = rangeOf(Form::calendar, collected);
+        if (const auto* error = std::get_if<ArgumentError>(&range)) return *error;
+        request.from = std::get<DateRange>(range).from;
+        request.to = std::get<DateRange>(range).to;
+    }
     const auto labels = labelSetOf(collected.labels);
     if (const auto* error = std::get_if<ArgumentError>(&labels)) return *error;
     request.labels = std::get<LabelSet>(labels);

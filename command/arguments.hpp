@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "calendar_properties.hpp"
 #include "day_lines.hpp"
 #include "label_names.hpp"
 
@@ -39,9 +40,12 @@ struct FindRequest {
 };
 
 // rokuyo ics --from DATE --to DATE [--label LABEL...] [-o FILE]
+// rokuyo ics --feed [--url URL] [--today DATE] [--label LABEL...] [-o FILE]
 struct CalendarRequest {
-    std::chrono::year_month_day from;
+    std::chrono::year_month_day from;  // unless a feed: its range comes from today
     std::chrono::year_month_day to;
+    std::optional<FeedAddress> feed;
+    std::optional<std::chrono::year_month_day> today;
     LabelSet labels{};  // every label when none is given
     std::optional<std::string> outputPath;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "calendar_properties.hpp"
 #include "command/release.hpp"
 #include "content_lines.hpp"
 #include "dates.hpp"
@@ -101,7 +102,7 @@ class CalendarWriter {
 public:
     explicit CalendarWriter(std::string& calendar) : out(calendar), uidDomain(lowerCaseProjectName()) {}
 
-    void begin()
+    void begin(const CalendarProperties& properties)
     {
         line("BEGIN:VCALENDAR");
         line("VERSION:2.0");
@@ -114,8 +115,7 @@ public:
         scratch += "//JA";
         line(scratch);
         line("CALSCALE:GREGORIAN");
-        line("METHOD:PUBLISH");
-        line("X-WR-CALNAME:六曜");
+        appendCalendarProperties(out, properties);
     }
 
     void event(const DayLabel& day, const std::optional<PredictedDay>& predicted)
@@ -166,14 +166,14 @@ private:
 
 }  // namespace
 
-std::string dayCalendar(sys_days first, sys_days last, const LabelSet& labels)
+std::string dayCalendar(sys_days first, sys_days last, const LabelSet& labels, const CalendarProperties& properties)
 {
     const PredictedDays predictedDays = PredictedDays::ofThisBuild();
     std::string calendar;
     constexpr std::size_t bytesPerEvent = 210;  // a day without a prediction, about 200
     calendar.reserve(static_cast<std::size_t>((last - first).count() + 1) * bytesPerEvent);
     CalendarWriter writer(calendar);
-    writer.begin();
+    writer.begin(properties);
     for (sys_days day = first; day <= last; day += days{1}) {
         const auto label = dayLabelOf(year_month_day{day});
         if (!label || !labels[label->label]) continue;

@@ -5,6 +5,7 @@
 #include "dates.hpp"
 #include "day_calendar.hpp"
 #include "day_lines.hpp"
+#include "feed_range.hpp"
 #include "month_grid.hpp"
 #include "rokuyo/table_years.hpp"
 
@@ -36,6 +37,7 @@ std::string helpText()
            "       rokuyo month [YEAR MONTH] [--today DATE]\n"
            "       rokuyo find LABEL... --from DATE --to DATE [--format FORMAT]\n"
            "       rokuyo ics --from DATE --to DATE [--label LABEL...] [-o FILE]\n"
+           "       rokuyo ics --feed [--url URL] [--today DATE] [--label LABEL...] [-o FILE]\n"
            "       rokuyo --help | --version\n"
            "\n"
            "The rokuyo (六曜) of the days of " + first + "-01-01 to " + last + "-12-31, with their\n"
@@ -50,7 +52,9 @@ std::string helpText()
            "  ics              an iCalendar file (RFC 5545) with one all-day event a day\n"
            "                   from --from to --to: its summary the label, its\n"
            "                   description the lunar date and whether the label rests on\n"
-           "                   a prediction; for calendar applications to import\n"
+           "                   a prediction; for calendar applications to import.\n"
+           "                   Google Calendar takes files and feeds up to 1 MB: about 13\n"
+           "                   years of every label (a year is 73 to 86 KB)\n"
            "\n"
            "  LABEL            in kanji or romaji (any case):\n" + labelLines() +
            "  --format FORMAT  text (the default); tsv: date, label, romaji, lunar month,\n"
@@ -58,6 +62,10 @@ std::string helpText()
            "  --today DATE     the day taken as today\n"
            "  --from DATE, --to DATE\n"
            "                   the first and the last day, both included\n"
+           "  --feed           a calendar to subscribe to: from 1 January of last year to\n"
+           "                   31 December of the tenth year after this one (under 1 MB),\n"
+           "                   fetched again weekly\n"
+           "  --url URL        the feed's own address, written into it\n"
            "  --label LABEL... only the days with one of these labels\n"
            "  -o FILE, --output FILE\n"
            "                   write the file there instead of to standard output; FILE\n"
@@ -143,9 +151,20 @@ Outcome run(const FindRequest& request, year_month_day)
     return printed(std::move(text));
 }
 
-Outcome run(const CalendarRequest& request, year_month_day)
+Outcome run(const CalendarRequest& request, year_month_day localToday)
 {
-    std::string calendar = dayCalendar(request.from, request.to, request.labels);
+    year_month_day first = request.from;
+    year_month_day last = request.to;
+    if (request.feed) {
+        Outcome outside;
+        const auto today = todayOf(request.today, localToday, outside);
+        if (!today) return outside;
+        const FeedRange range = feedRangeOf(*today);
+        first = range.first;
+        last = range.last;
+    }
+    std::string calendar =
+        dayCalendar(first, last, request.labels, calendarPropertiesOf(request.labels, first, last, request.feed));
     if (!request.outputPath) return printed(std::move(calendar));
     Outcome outcome;
     outcome.file = FileOutput{*request.outputPath, std::move(calendar)};
