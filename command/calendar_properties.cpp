@@ -4,6 +4,7 @@
 #include "dates.hpp"
 #include "day_lines.hpp"
 #include "feed_range.hpp"
+#include "rokuyo/table_years.hpp"
 #include "rokuyo/tables/listing.hpp"
 
 namespace command {
@@ -65,25 +66,37 @@ CalendarProperties calendarPropertiesOf(const LabelSet& labels, year_month_day f
 
     // Where the days run past the listing's years, they are computed, and
     // some rest on a predicted month start, which their descriptions name.
-    const bool computedDays = int{last.year()} > rokuyo::ListingLastYear;
+    // (A feed says so wherever its range lies in the build's years.)
+    const bool computedDays = (feed ? rokuyo::lastTableYear : int{last.year()}) > rokuyo::ListingLastYear;
     std::string& text = properties.description;
-    text = every ? "六曜" : "六曜のうち" + kanjiList;
-    text += "の日を、1日1件の終日予定にしたカレンダーです（";
-    appendJapaneseDate(text, first);
-    text += "～";
-    appendJapaneseDate(text, last);
+    text = every ? "毎日の六曜" : "六曜のうち" + kanjiList + "の日";
+    // A feed's range moves with today; its text does not, so that a
+    // rebuilt feed changes only in the days that came and went (clients
+    // that compare whole items see the others unchanged).
+    text += "を、1日1件の終日予定にしたカレンダーです（";
+    if (feed) {
+        text += "去年の1月1日から" + std::to_string(feedYearsAfter) + "年先の12月31日まで。期間は日付とともに進みます";
+    } else {
+        appendJapaneseDate(text, first);
+        text += "～";
+        appendJapaneseDate(text, last);
+    }
     text += "）。予定のタイトルが六曜、説明欄が旧暦の日付です。";
     if (computedDays) {
         text += std::to_string(rokuyo::ListingLastYear + 1);
         text += "年以降の旧暦は計算によるもので、月の始まりが予測に基づく日は、説明欄にそのことを記しています。";
     }
-    if (feed) text += "収める期間は日付とともに進み、前の年から" + std::to_string(feedYearsAfter) + "年先までです。";
     text += "\nThe rokuyo labels (";
     text += every ? "all six" : romajiList;
     text += ") as one all-day event a day, ";
-    appendIsoDate(text, first);
-    text += " to ";
-    appendIsoDate(text, last);
+    if (feed) {
+        text += "from 1 January of last year to 31 December of the " + std::to_string(feedYearsAfter) +
+                "th year ahead (the range moves with the date)";
+    } else {
+        appendIsoDate(text, first);
+        text += " to ";
+        appendIsoDate(text, last);
+    }
     text += ": the event's title is the label, its description the date in the Japanese lunisolar calendar.";
     if (computedDays) {
         text += " From ";
@@ -91,8 +104,6 @@ CalendarProperties calendarPropertiesOf(const LabelSet& labels, year_month_day f
         text += " on the lunar calendar is computed; a day whose label rests on a predicted month start says so in "
                 "its description.";
     }
-    if (feed)
-        text += " The range moves with the date: from last year to " + std::to_string(feedYearsAfter) + " years ahead.";
 
     properties.feed = feed.has_value();
     if (feed) properties.url = feed->url;

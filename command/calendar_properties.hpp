@@ -23,7 +23,8 @@ struct CalendarProperties {
     std::optional<std::string> url;
 };
 
-// The properties of a file of the days `first` to `last` with `labels`.
+// The properties of a file of the days `first` to `last` with `labels`; a
+// feed's text names its range relative to today, not by dates.
 CalendarProperties calendarPropertiesOf(const LabelSet& labels, std::chrono::year_month_day first,
                                         std::chrono::year_month_day last, const std::optional<FeedAddress>& feed);
 

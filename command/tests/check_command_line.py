@@ -59,14 +59,22 @@ def cases(o):
     extended_hint = ("" if last >= o.extended_years[1] else
                      f"; the extended build of rokuyo names the days of {o.extended_years[0]} to {o.extended_years[1]}")
     days_options = "rokuyo [DATE...] takes --format FORMAT and --today DATE"
-    ics_options = "rokuyo ics takes --from DATE, --to DATE, --label LABEL... and -o FILE"
+    ics_options = ("rokuyo ics takes --from DATE, --to DATE, --label LABEL..., -o FILE, --today DATE, --feed "
+                   "and --url URL")
     stamp = o.release_date.replace("-", "")
-    one_day_calendar = "".join(line + "\r\n" for line in [
-        "BEGIN:VCALENDAR", "VERSION:2.0", f"PRODID:-//{o.project}//{o.project} {o.version}//JA",
-        "CALSCALE:GREGORIAN", "METHOD:PUBLISH", "X-WR-CALNAME:六曜",
-        "BEGIN:VEVENT", f"UID:{o.project.lower()}-20000101@{o.project.lower()}", f"DTSTAMP:{stamp}T000000Z",
-        "DTSTART;VALUE=DATE:20000101", "DTEND;VALUE=DATE:20000102", "SUMMARY:大安",
-        "DESCRIPTION:旧暦11月25日", "TRANSP:TRANSPARENT", "END:VEVENT", "END:VCALENDAR"])
+
+    def one_day_calendar(name):
+        """The calendar of 2000-01-01 alone, its description any folded text
+        (check_icalendar.py reads it): a pattern."""
+        lines = [re.escape(line + "\r\n") for line in [
+            "BEGIN:VCALENDAR", "VERSION:2.0", f"PRODID:-//{o.project}//{o.project} {o.version}//JA",
+            "CALSCALE:GREGORIAN", f"NAME:{name}", f"X-WR-CALNAME:{name}"]]
+        lines += ["DESCRIPTION:[^\r]*\r\n( [^\r]*\r\n)*", "X-WR-CALDESC:[^\r]*\r\n( [^\r]*\r\n)*"]
+        lines += [re.escape(line + "\r\n") for line in [
+            "BEGIN:VEVENT", f"UID:{o.project.lower()}-20000101@{o.project.lower()}", f"DTSTAMP:{stamp}T000000Z",
+            "DTSTART;VALUE=DATE:20000101", "DTEND;VALUE=DATE:20000102", "SUMMARY:大安",
+            "DESCRIPTION:旧暦11月25日", "TRANSP:TRANSPARENT", "END:VEVENT", "END:VCALENDAR"]]
+        return "".join(lines)
     today = datetime.date.today()
     today_inside = first <= today.year <= last
     return [
@@ -100,8 +108,9 @@ def cases(o):
         Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06"], 0, ""),
         Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06", "--format", "json"], 0, "[]\n"),
         # An iCalendar file, to the byte.
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, one_day_calendar),
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "大安"], 0, one_day_calendar),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, pattern=one_day_calendar("六曜")),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "大安"], 0,
+             pattern=one_day_calendar("六曜（大安）")),
         # Help and version.
         Case(here(), ["--help"], 0, pattern=f"usage: rokuyo \\[DATE\\.\\.\\.\\].*{first}-01-01 to {last}-12-31.*"),
         Case(here(), ["find", "-h"], 0, pattern="usage: rokuyo .*"),
@@ -156,6 +165,26 @@ def cases(o):
              stderr="rokuyo: --label is not for rokuyo find: rokuyo find takes --from DATE, --to DATE and --format FORMAT"),
         # Bad calendars.
         Case(here(), ["ics"], 2, stderr="rokuyo: rokuyo ics needs --from DATE and --to DATE"),
+        # A feed takes its range from today, and only a feed takes --today and --url.
+        Case(here(), ["ics", "--feed", "--from", "2000-01-01"], 2,
+             stderr="rokuyo: --feed takes the range from today: no --from or --to with it"),
+        Case(here(), ["ics", "--feed", "--today", "2000-01-01", "--to", "2000-01-02"], 2,
+             stderr="rokuyo: --feed takes the range from today: no --from or --to with it"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--today", "2000-01-01"], 2,
+             stderr="rokuyo: --url and --today are for rokuyo ics --feed"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--url", "https://a.example/"], 2,
+             stderr="rokuyo: --url and --today are for rokuyo ics --feed"),
+        Case(here(), ["ics", "--feed=yes"], 2, stderr="rokuyo: --feed takes no value"),
+        Case(here(), ["ics", "--feed", "--feed"], 2, stderr="rokuyo: --feed is given twice"),
+        *[Case(here(), ["ics", "--feed", "--url", url], 2,
+               stderr=f"rokuyo: --url must be an http:// or https:// address without spaces, got '{url}'")
+          for url in ["ftp://a.example/x.ics", "https://", "https://a.example/a b.ics", "https://例.jp/x.ics",
+                      "a.example/x.ics"]],
+        Case(here(), ["ics", "--feed", "--today", "2000-02-30"], 2, stderr="rokuyo: --today: no such day: 2000-02-30"),
+        Case(here(), ["ics", "--feed", "--today", f"{last + 1}-01-01"], 2,
+             stderr=f"rokuyo: --today: {last + 1}-01-01 lies after {years}{extended_hint}"),
+        Case(here(), ["month", "--feed"], 2,
+             stderr="rokuyo: --feed is not for rokuyo month: rokuyo month takes --today DATE"),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "taian"], 2,
              stderr=f"rokuyo: unexpected argument 'taian': {ics_options}"),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--label"], 2,
