@@ -32,7 +32,7 @@ def chromium(profile):
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
-                 "--window-size=1000,1400", "--lang=ja"]:
+                 "--window-size=900,1000", "--lang=ja"]:
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
@@ -133,7 +133,9 @@ def main():
                            [("sunday", "2033-12-04"), ("saturday", "2033-12-03"), ("monday", "2033-12-05")]}
                 expect(colours["sunday"] == SUNDAY_RED and colours["saturday"] == SATURDAY_BLUE
                        and colours["monday"] not in (SUNDAY_RED, SATURDAY_BLUE), f"day number colours {colours}")
-                browser.save_screenshot(str(out_dir / "site-2033-12.png"))
+                browser.save_screenshot(str(out_dir / "site-top.png"))
+                browser.execute_script("document.getElementById('calendar').scrollIntoView()")
+                browser.save_screenshot(str(out_dir / "site-2033-12.png"))  # docs/site.png
 
                 click("next")
                 check_month(2034, 1, "2034年1月", "next")
