@@ -54,7 +54,7 @@ std::string helpText()
            "                   description the lunar date and whether the label rests on\n"
            "                   a prediction; for calendar applications to import.\n"
            "                   Google Calendar takes files and feeds up to 1 MB: about 13\n"
-           "                   years of every label (a year is 73 to 86 KB)\n"
+           "                   years of every label (a year is 74 to 87 KB)\n"
            "\n"
            "  LABEL            in kanji or romaji (any case):\n" + labelLines() +
            "  --format FORMAT  text (the default); tsv: date, label, romaji, lunar month,\n"

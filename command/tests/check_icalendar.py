@@ -238,6 +238,19 @@ def main():
     good &= checks.report("--label taian 友引")
     print(f"{year}: the same bytes twice, the same events in overlapping ranges; --label: {len(events)} days")
 
+    # What --help says of Google's 1 MB: how many years of every label that
+    # is, and the least and the most a year takes.
+    checks = Checks()
+    help_text = command.run(["--help"]).stdout.decode()
+    stated = re.search(r"up to 1 MB: about (\d+)\s+years of every label \(a year is (\d+) to (\d+) KB\)", help_text)
+    checks.expect(stated is not None, "help", "--help does not say what Google's 1 MB holds")
+    if stated and not options.wine:
+        sizes = [len(ics("--from", f"{y}-01-01", "--to", f"{y}-12-31")) for y in range(first, last + 1)]
+        measured = (1_000_000 * len(sizes) // sum(sizes), round(min(sizes) / 1000), round(max(sizes) / 1000))
+        checks.expect(tuple(map(int, stated.groups())) == measured, "help",
+                      f"--help says {stated.groups()}, measured {measured} (years, smallest and largest KB)")
+    good &= checks.report("--help on Google's limit")
+
     # Feeds: their range from --today, under 1,000,000 bytes (what Google
     # Calendar takes) for a today in every year (every 20th under Wine); a
     # feed read whole, with its address and refresh interval.
