@@ -13,14 +13,14 @@
       "en", { year: "numeric", month: "long", timeZone: "UTC" }),
     yearFile: year => `The .ics file of ${year}`,
     failed: year => `The data of ${year} could not be loaded.`,
-    predictedHeading: "Days that rest on a predicted month start",
+    predictedHeading: count => `※ ${count} days rest on a predicted month start`,
     note: note => note.en,
   } : {
     weekdays: ["日", "月", "火", "水", "木", "金", "土"],
     heading: (year, month) => `${year}年${month}月`,
     yearFile: year => `${year}年の .ics ファイル`,
     failed: year => `${year}年のデータを読み込めませんでした。`,
-    predictedHeading: "月の始まりが予測に基づく日",
+    predictedHeading: count => `※ 月の始まりが予測に基づく日（${count}日）`,
     note: note => note.ja,
   };
   const firstYear = Number(document.body.dataset.firstYear);
@@ -112,10 +112,12 @@
 
     const now = today();
     const table = element("table", { lang: "ja" });
-    table.append(element("caption", {}, words.heading(year, month)));
+    // The table is Japanese (the labels); the English page's words say so.
+    const wordsLanguage = english ? { lang: "en" } : {};
+    table.append(element("caption", wordsLanguage, words.heading(year, month)));
     const headRow = element("tr");
     words.weekdays.forEach((name, weekday) => headRow.append(element("th", {
-      scope: "col", class: weekday === 0 ? "sunday" : weekday === 6 ? "saturday" : "",
+      scope: "col", class: weekday === 0 ? "sunday" : weekday === 6 ? "saturday" : "", ...wordsLanguage,
     }, name)));
     table.append(element("thead", {}, headRow));
     const body = element("tbody");
@@ -140,10 +142,11 @@
     table.append(body);
     const parts = [table];
     if (monthNotes.length > 0) {
-      parts.push(element("h3", {}, words.predictedHeading));
+      // One note a day, folded away: a moved month start changes a month of days.
       const list = element("ul", { class: "notes" });
       for (const [date, note] of monthNotes) list.append(element("li", {}, `${date}: ${words.note(note)}`));
-      parts.push(list);
+      parts.push(element("details", { class: "predicted-days" },
+        element("summary", {}, words.predictedHeading(monthNotes.length)), list));
     }
     view.replaceChildren(...parts);
   }
