@@ -9,48 +9,50 @@
 #include <variant>
 #include <vector>
 
-#include "calendar_properties.hpp"
-#include "day_lines.hpp"
 #include "label_names.hpp"
+#include "list_formats.hpp"
 
 namespace command {
 
 struct HelpRequest {};
 struct VersionRequest {};
 
-// rokuyo [DATE...] [--format F] [--today DATE]
+// What each form (forms.hpp) asks for.
 struct DaysRequest {
     std::vector<std::chrono::year_month_day> dates;  // none: today
     std::optional<std::chrono::year_month_day> today;
-    DayFormat format = DayFormat::text;
+    DayFormat format = defaultDayFormat;
 };
 
-// rokuyo month [YEAR MONTH] [--today DATE]
 struct MonthRequest {
     std::optional<std::chrono::year_month> month;  // none: today's
     std::optional<std::chrono::year_month_day> today;
 };
 
-// rokuyo find LABEL... --from DATE --to DATE [--format F]
 struct FindRequest {
     LabelSet labels{};
     std::chrono::year_month_day from;
     std::chrono::year_month_day to;
-    DayFormat format = DayFormat::text;
+    DayFormat format = defaultDayFormat;
 };
 
-// rokuyo ics --from DATE --to DATE [--label LABEL...] [-o FILE]
-// rokuyo ics --feed [--url URL] [--today DATE] [--label LABEL...] [-o FILE]
-struct CalendarRequest {
-    std::chrono::year_month_day from;  // unless a feed: its range comes from today
+struct IcsRequest {
+    std::chrono::year_month_day from;
     std::chrono::year_month_day to;
-    std::optional<FeedAddress> feed;
+    LabelSet labels{};  // every label when none is given
+    std::optional<std::string> outputPath;
+};
+
+// The iCalendar file of the days around today, to subscribe to.
+struct FeedRequest {
+    std::optional<std::string> url;  // the feed's own address
     std::optional<std::chrono::year_month_day> today;
     LabelSet labels{};  // every label when none is given
     std::optional<std::string> outputPath;
 };
 
-using Request = std::variant<HelpRequest, VersionRequest, DaysRequest, MonthRequest, FindRequest, CalendarRequest>;
+using Request =
+    std::variant<HelpRequest, VersionRequest, DaysRequest, MonthRequest, FindRequest, IcsRequest, FeedRequest>;
 
 // What is wrong, naming the argument and what it may be.
 struct ArgumentError {

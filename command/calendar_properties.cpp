@@ -2,7 +2,7 @@
 
 #include "content_lines.hpp"
 #include "dates.hpp"
-#include "day_lines.hpp"
+#include "day_texts.hpp"
 #include "feed_range.hpp"
 #include "rokuyo/table_years.hpp"
 #include "rokuyo/tables/listing.hpp"

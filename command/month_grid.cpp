@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "day_lines.hpp"
+#include "day_label.hpp"
+#include "day_texts.hpp"
 #include "label_names.hpp"
 
 namespace command {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "day_lines.hpp"
+#include "day_label.hpp"
 #include "rokuyo/table_years.hpp"
 
 namespace command {

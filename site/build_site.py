@@ -125,7 +125,7 @@ def build(rokuyo, out, site_url, today):
     feed_sizes = {}
     feed_range = None
     for file_name, name, label_arguments in feeds:
-        data = run_command(rokuyo, "ics", "--feed", "--url", site_url + file_name, *today_arguments,
+        data = run_command(rokuyo, "feed", "--url", site_url + file_name, *today_arguments,
                            *label_arguments)
         write_calendar(work / file_name, data)
         feed_sizes[file_name] = len(data)

@@ -59,12 +59,12 @@ def cases(o):
     extended_hint = ("" if last >= o.extended_years[1] else
                      f"; the extended build of rokuyo names the days of {o.extended_years[0]} to {o.extended_years[1]}")
     days_options = "rokuyo [DATE...] takes --format FORMAT and --today DATE"
-    ics_options = ("rokuyo ics takes --from DATE, --to DATE, --label LABEL..., -o FILE, --today DATE, --feed "
-                   "and --url URL")
+    ics_options = "rokuyo ics takes --from DATE, --to DATE, --label LABEL... and -o FILE"
+    feed_options = "rokuyo feed takes --url URL, --today DATE, --label LABEL... and -o FILE"
     stamp = o.release_date.replace("-", "")
 
-    def one_day_calendar(name):
-        """The calendar of 2000-01-01 alone, its description any folded text
+    def one_day_ics(name):
+        """The file of 2000-01-01 alone, its description any folded text
         (check_icalendar.py reads it): a pattern."""
         lines = [re.escape(line + "\r\n") for line in [
             "BEGIN:VCALENDAR", "VERSION:2.0", f"PRODID:-//{o.project}//{o.project} {o.version}//JA",
@@ -108,9 +108,9 @@ def cases(o):
         Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06"], 0, ""),
         Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06", "--format", "json"], 0, "[]\n"),
         # An iCalendar file, to the byte.
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, pattern=one_day_calendar("六曜")),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, pattern=one_day_ics("六曜")),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "大安"], 0,
-             pattern=one_day_calendar("六曜（大安）")),
+             pattern=one_day_ics("六曜（大安）")),
         # Help and version.
         Case(here(), ["--help"], 0, pattern=f"usage: rokuyo \\[DATE\\.\\.\\.\\].*{first}-01-01 to {last}-12-31.*"),
         Case(here(), ["find", "-h"], 0, pattern="usage: rokuyo .*"),
@@ -165,26 +165,24 @@ def cases(o):
              stderr="rokuyo: --label is not for rokuyo find: rokuyo find takes --from DATE, --to DATE and --format FORMAT"),
         # Bad calendars.
         Case(here(), ["ics"], 2, stderr="rokuyo: rokuyo ics needs --from DATE and --to DATE"),
-        # A feed takes its range from today, and only a feed takes --today and --url.
-        Case(here(), ["ics", "--feed", "--from", "2000-01-01"], 2,
-             stderr="rokuyo: --feed takes the range from today: no --from or --to with it"),
-        Case(here(), ["ics", "--feed", "--today", "2000-01-01", "--to", "2000-01-02"], 2,
-             stderr="rokuyo: --feed takes the range from today: no --from or --to with it"),
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--today", "2000-01-01"], 2,
-             stderr="rokuyo: --url and --today are for rokuyo ics --feed"),
+        # A feed takes its range from today, and only a feed takes --url.
+        Case(here(), ["feed", "--from", "2000-01-01"], 2,
+             stderr=f"rokuyo: --from is not for rokuyo feed: {feed_options}"),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--url", "https://a.example/"], 2,
-             stderr="rokuyo: --url and --today are for rokuyo ics --feed"),
-        Case(here(), ["ics", "--feed=yes"], 2, stderr="rokuyo: --feed takes no value"),
-        Case(here(), ["ics", "--feed", "--feed"], 2, stderr="rokuyo: --feed is given twice"),
-        *[Case(here(), ["ics", "--feed", "--url", url], 2,
+             stderr=f"rokuyo: --url is not for rokuyo ics: {ics_options}"),
+        Case(here(), ["feed", "2000-01-01"], 2, stderr=f"rokuyo: unexpected argument '2000-01-01': {feed_options}"),
+        *[Case(here(), ["feed", "--url", url], 2,
                stderr=f"rokuyo: --url must be an http:// or https:// address without spaces, got '{url}'")
           for url in ["ftp://a.example/x.ics", "https://", "https://a.example/a b.ics", "https://例.jp/x.ics",
                       "a.example/x.ics"]],
-        Case(here(), ["ics", "--feed", "--today", "2000-02-30"], 2, stderr="rokuyo: --today: no such day: 2000-02-30"),
-        Case(here(), ["ics", "--feed", "--today", f"{last + 1}-01-01"], 2,
+        Case(here(), ["feed", "--today", "2000-02-30"], 2, stderr="rokuyo: --today: no such day: 2000-02-30"),
+        Case(here(), ["feed", "--today", f"{last + 1}-01-01"], 2,
              stderr=f"rokuyo: --today: {last + 1}-01-01 lies after {years}{extended_hint}"),
-        Case(here(), ["month", "--feed"], 2,
-             stderr="rokuyo: --feed is not for rokuyo month: rokuyo month takes --today DATE"),
+        Case(here(), ["feed", "--today", f"{first}-06-01", "--label", "大安", "--url", "https://a.example/t.ics"], 0,
+             pattern=".*\r\nNAME:六曜（大安）\r\n.*\r\nREFRESH-INTERVAL;VALUE=DURATION:P1W\r\n"
+                     "X-PUBLISHED-TTL:P1W\r\nURL:https://a.example/t.ics\r\n"
+                     "SOURCE;VALUE=URI:https://a.example/t.ics\r\nBEGIN:VEVENT\r\n"
+                     f"UID:[a-z]+-{first}01[0-9]{{2}}@.*\r\nEND:VCALENDAR\r\n"),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "taian"], 2,
              stderr=f"rokuyo: unexpected argument 'taian': {ics_options}"),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--label"], 2,

@@ -2,10 +2,13 @@
 (Debian's python3-icalendar), against the month-start generator's calendar
 (computed from the ephemeris, not from the table) and its list of predicted
 month starts (the extended table's header): every event of the build's
-years, its date, summary, description and the rest; then the bytes
-themselves, which the library forgives (CRLF, lines of at most 75 octets
-folded between UTF-8 characters); the same bytes from two runs; the same
-events for a day in two overlapping ranges; --label.
+years, its date, summary, description (the lunar date, then the lines of
+each note the day has) and the rest; then the bytes themselves, which the
+library forgives (CRLF, lines of at most 75 octets folded between UTF-8
+characters); the same bytes from two runs; the same events for a day in two
+overlapping ranges; --label; the calendar's name and description; what
+--help says of Google's 1 MB; and feeds: their range from --today and their
+size for a today in every year, their refresh interval and address.
     check_icalendar.py --years FIRST LAST --project NAME --version VERSION
         --release-date YYYY-MM-DD --days DAYS_FILE --predicted HEADER
         [--wine WINE_RUN] PROGRAM"""
@@ -70,6 +73,31 @@ def predicted_days(calendar, starts):
     return changed
 
 
+def matches(expected, line):
+    """A line against an expected line, or against a test of it."""
+    return expected(line) if callable(expected) else line == expected
+
+
+class PredictionNote:
+    """The note on a day whose label rests on a predicted month start: in
+    Japanese whole, in English its start and what the day would be."""
+    name = "prediction"
+
+    def __init__(self, predicted):
+        self.predicted = predicted
+
+    def lines(self, day):
+        if day not in self.predicted:
+            return []
+        table, other, (start_month, start_leap), alternative = self.predicted[day]
+        other_label = LABEL_BY_SUM[(alternative[0] + alternative[1]) % 6]
+        japanese = (f"予測: {lunar_text(start_month, 1, start_leap)[:-2]}は {table} に始まりますが、"
+                    f"ΔT（地球の自転の遅れ）の別の予測では {other} に始まり、この日は "
+                    f"{other_label}（{lunar_text(*alternative)}）になります。")
+        english = f"this day would then be {other_label} {ROMAJI[other_label]}, "
+        return [japanese, lambda line: line.startswith("Prediction: ") and english in line]
+
+
 class Checks:
     def __init__(self):
         self.failures = {}
@@ -101,9 +129,10 @@ def check_bytes(data, checks):
     return continuations
 
 
-def check_events(data, first_day, last_day, options, calendar, predicted, checks, labels=None, feed=False):
-    """Every event from the library against the generator's calendar;
-    returns the events by date."""
+def check_events(data, first_day, last_day, options, calendar, notes, checks, labels=None, feed=False):
+    """Every event from the library against the generator's calendar, its
+    description the lunar date and then the lines of each note that the day
+    has, in the order of `notes`; returns the events by date."""
     parsed = icalendar.Calendar.from_ical(data)
     checks.expect(str(parsed.get("VERSION")) == "2.0", "calendar", f"VERSION {parsed.get('VERSION')}")
     checks.expect(str(parsed.get("PRODID")) == f"-//{options.project}//{options.project} {options.version}//JA",
@@ -128,18 +157,15 @@ def check_events(data, first_day, last_day, options, calendar, predicted, checks
         description = str(event["DESCRIPTION"]).split("\n")
         checks.expect(description[0] == lunar_text(month, lunar_day, leap), "lunar date",
                       f"{day}: {description[0]}, not {lunar_text(month, lunar_day, leap)}")
-        if day in predicted:
-            table, other, (start_month, start_leap), alternative = predicted[day]
-            other_label = LABEL_BY_SUM[(alternative[0] + alternative[1]) % 6]
-            japanese = (f"予測: {lunar_text(start_month, 1, start_leap)[:-2]}は {table} に始まりますが、"
-                        f"ΔT（地球の自転の遅れ）の別の予測では {other} に始まり、この日は "
-                        f"{other_label}（{lunar_text(*alternative)}）になります。")
-            checks.expect(description[1:2] == [japanese], "prediction", f"{day}: {description[1:]}, not {japanese!r}")
-            english = f"this day would then be {other_label} {ROMAJI[other_label]}, "
-            checks.expect(len(description) == 3 and description[2].startswith("Prediction: ")
-                          and english in description[2], "prediction", f"{day}: {description[2:]}")
-        else:
-            checks.expect(len(description) == 1, "prediction", f"{day} is no predicted day: {description}")
+        at = 1
+        for note in notes:
+            expected = note.lines(day)
+            shown = description[at:at + len(expected)]
+            checks.expect(len(shown) == len(expected) and all(map(matches, expected, shown)), note.name,
+                          f"{day}: {shown}, not {expected}")
+            at += len(expected)
+        checks.expect(at == len(description), "description",
+                      f"{day}: lines no note accounts for: {description[at:]}")
     day = first_day
     while day <= last_day:
         wanted = labels is None or LABEL_BY_SUM[(calendar[day][0] + calendar[day][1]) % 6] in labels
@@ -196,13 +222,18 @@ def main():
     command = Command(options.program, options.wine)
     calendar = read_calendar(options.days)
     predicted = predicted_days(calendar, read_predicted_starts(options.predicted))
+    # The notes of the command's descriptions, in their order.
+    notes = [PredictionNote(predicted)]
     first, last = options.years
 
-    def ics(*arguments):
-        result = command.run(["ics", *arguments])
+    def rokuyo(*arguments):
+        result = command.run(list(arguments))
         if result.status != 0:
-            raise SystemExit(f"rokuyo ics {' '.join(arguments)} failed ({result.status}): {result.error_text()}")
+            raise SystemExit(f"rokuyo {' '.join(arguments)} failed ({result.status}): {result.error_text()}")
         return result.stdout
+
+    def ics(*arguments):
+        return rokuyo("ics", *arguments)
 
     good = True
     # Every day of the build's years.
@@ -211,7 +242,7 @@ def main():
     folded = check_bytes(whole, checks)
     checks.expect(folded > 0 and predicted, "folding", "no line long enough to fold, or no predicted day")
     events = check_events(whole, datetime.date(first, 1, 1), datetime.date(last, 12, 31), options, calendar,
-                          predicted, checks)
+                          notes, checks)
     good &= checks.report("every day")
     print(f"every day: {len(events)} events of {first} to {last}, {len(whole)} bytes, {folded} folded lines, "
           f"{sum(day in events for day in predicted)} predicted days")
@@ -234,14 +265,14 @@ def main():
     chosen = ics("--from", f"{year}-01-01", "--to", f"{year}-12-31", "--label", "taian", "友引")
     check_bytes(chosen, checks)
     events = check_events(chosen, datetime.date(year, 1, 1), datetime.date(year, 12, 31), options, calendar,
-                          predicted, checks, labels={"大安", "友引"})
+                          notes, checks, labels={"大安", "友引"})
     good &= checks.report("--label taian 友引")
     print(f"{year}: the same bytes twice, the same events in overlapping ranges; --label: {len(events)} days")
 
     # What --help says of Google's 1 MB: how many years of every label that
     # is, and the least and the most a year takes.
     checks = Checks()
-    help_text = command.run(["--help"]).stdout.decode()
+    help_text = rokuyo("--help").decode()
     stated = re.search(r"up to 1 MB: about (\d+)\s+years of every label \(a year is (\d+) to (\d+) KB\)", help_text)
     checks.expect(stated is not None, "help", "--help does not say what Google's 1 MB holds")
     if stated and not options.wine:
@@ -258,7 +289,7 @@ def main():
     largest = (0, None)
     for today_year in range(first, last + 1, 20 if options.wine else 1):
         today = datetime.date(today_year, 7, 1)
-        feed = ics("--feed", "--today", today.isoformat())
+        feed = rokuyo("feed", "--today", today.isoformat())
         largest = max(largest, (len(feed), today_year))
         starts = re.findall(rb"^DTSTART;VALUE=DATE:(\d{8})\r$", feed, re.M)
         wanted = feed_range(today, first, last)
@@ -269,15 +300,15 @@ def main():
                       and b"\r\nURL:" not in feed, "feed", f"--today {today}: refresh interval or URL")
     today = datetime.date(min(2050, last), 12, 31)
     url = "https://rokuyo.example.org/cal/rokuyo-taian.ics"
-    feed = ics("--feed", "--today", today.isoformat(), "--url", url, "--label", "taian")
+    feed = rokuyo("feed", "--today", today.isoformat(), "--url", url, "--label", "taian")
     check_bytes(feed, checks)
     parsed = icalendar.Calendar.from_ical(feed)
     checks.expect(str(parsed.get("URL")) == url and str(parsed.get("SOURCE")) == url, "feed",
                   f"URL {parsed.get('URL')}, SOURCE {parsed.get('SOURCE')}")
     checks.expect(f"\r\nSOURCE;VALUE=URI:{url}\r\n".encode() in feed, "feed", "SOURCE is no URI value")
-    events = check_events(feed, *feed_range(today, first, last), options, calendar, predicted, checks,
+    events = check_events(feed, *feed_range(today, first, last), options, calendar, notes, checks,
                           labels={"大安"}, feed=True)
-    good &= checks.report("--feed")
+    good &= checks.report("feed")
     print(f"feeds: the largest {largest[0]} bytes (--today in {largest[1]}); --label taian --today {today}: "
           f"{len(events)} days")
     return 0 if good else 1
