@@ -8,7 +8,6 @@
 #include "forms.hpp"
 #include "messages.hpp"
 #include "rokuyo/table_years.hpp"
-#include "rokuyo/tables/extended.hpp"
 
 namespace command {
 
@@ -324,9 +323,9 @@ std::string outsideTheYearsText(std::string_view what, int year)
 {
     std::string text =
         messages::outsideTheYears(what, year < rokuyo::firstTableYear, rokuyo::firstTableYear, rokuyo::lastTableYear);
-    const bool extendedCovers = year >= rokuyo::ExtendedFirstYear && year <= rokuyo::ExtendedLastYear;
-    if (rokuyo::lastTableYear < rokuyo::ExtendedLastYear && extendedCovers)
-        text += messages::extendedBuildCovers(rokuyo::ExtendedFirstYear, rokuyo::ExtendedLastYear);
+    const bool extendedCovers = year >= rokuyo::extendedBuildFirstYear && year <= rokuyo::extendedBuildLastYear;
+    if (rokuyo::lastTableYear < rokuyo::extendedBuildLastYear && extendedCovers)
+        text += messages::extendedBuildCovers(rokuyo::extendedBuildFirstYear, rokuyo::extendedBuildLastYear);
     return text;
 }
 
