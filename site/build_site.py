@@ -83,7 +83,7 @@ def predicted_notes(calendar_text):
 def predicted_months(language):
     """The list of predicted months that the generator writes into the
     archive's notes, one line each."""
-    note = (SOURCES / "package" / f"extended-note-{language}.txt").read_text(encoding="utf-8")
+    note = (SOURCES / "package" / "windows" / f"extended-note-{language}.txt").read_text(encoding="utf-8")
     block = note.split("<!-- predicted months: written by make tables -->\n", 1)[1]
     block = block.split("<!-- end of predicted months -->", 1)[0]
     return [line.strip() for line in block.splitlines() if line.strip()]
