@@ -12,7 +12,7 @@
 namespace command {
 
 // In the order --help describes them.
-enum class Option : std::size_t { format, today, encoding, from, to, label, output };
+enum class Option : std::size_t { format, today, encoding, from, to, label, output, url };
 
 struct OptionSpec {
     Option option;
@@ -21,7 +21,7 @@ struct OptionSpec {
     std::string_view valueName;  // what follows it; "..." when it takes several
 };
 
-inline constexpr std::array<OptionSpec, 7> optionSpecs{{
+inline constexpr std::array<OptionSpec, 8> optionSpecs{{
     {Option::format, "--format", "", "FORMAT"},
     {Option::today, "--today", "", "DATE"},
     {Option::encoding, "--encoding", "", "ENCODING"},
@@ -29,9 +29,10 @@ inline constexpr std::array<OptionSpec, 7> optionSpecs{{
     {Option::to, "--to", "", "DATE"},
     {Option::label, "--label", "", "LABEL..."},
     {Option::output, "--output", "-o", "FILE"},
+    {Option::url, "--url", "", "URL"},
 }};
 
-enum class Form : std::size_t { days, month, find, ics };
+enum class Form : std::size_t { days, month, find, ics, feed };
 
 struct TakenOption {
     Option option;
@@ -53,14 +54,18 @@ inline constexpr TakenOption findOptions[]{
     {Option::from, true}, {Option::to, true}, {Option::format, false}, {Option::encoding, false}};
 inline constexpr TakenOption icsOptions[]{
     {Option::from, true}, {Option::to, true}, {Option::label, false}, {Option::output, false}};
+// A feed's range comes from today (feed_range.hpp).
+inline constexpr TakenOption feedOptions[]{
+    {Option::url, false}, {Option::today, false}, {Option::label, false}, {Option::output, false}};
 }  // namespace detail
 
 // In the order usage lists them.
-inline constexpr std::array<FormSpec, 4> formSpecs{{
+inline constexpr std::array<FormSpec, 5> formSpecs{{
     {Form::days, "", "DATE...", true, detail::daysOptions},
     {Form::month, "month", "YEAR MONTH", true, detail::monthOptions},
     {Form::find, "find", "LABEL...", false, detail::findOptions},
     {Form::ics, "ics", "", false, detail::icsOptions},
+    {Form::feed, "feed", "", false, detail::feedOptions},
 }};
 
 // The options that stand alone, in any form and before everything else.

@@ -120,6 +120,11 @@ public:
         return joined({what, before ? " lies before " : " lies after ", yearsOfThisBuild(firstYear, lastYear)});
     }
 
+    std::string notAFeedUrl(std::string_view option, std::string_view quotedText) const override
+    {
+        return joined({option, " must be an http:// or https:// address without spaces, got ", quotedText});
+    }
+
     std::string extendedBuildCovers(int firstYear, int lastYear) const override
     {
         return "; the extended build of rokuyo names the days of " + std::to_string(firstYear) + " to " +
@@ -156,7 +161,13 @@ public:
             return "an iCalendar file (RFC 5545) with one all-day event a day\n"
                    "from --from to --to: its summary the label, its\n"
                    "description the lunar date and whether the label rests on\n"
-                   "a prediction; for calendar applications to import";
+                   "a prediction; for calendar applications to import.\n"
+                   "Google Calendar takes files and feeds up to 1 MB: about 13\n"
+                   "years of every label (a year is 74 to 87 KB)";
+        case Form::feed:
+            return "the iCalendar file as a calendar to subscribe to: from 1\n"
+                   "January of last year to 31 December of the tenth year after\n"
+                   "this one (under 1 MB), to be fetched again weekly";
         }
         return {};
     }
@@ -188,6 +199,7 @@ public:
         case Option::output:
             return "write the file there instead of to standard output; FILE\n"
                    "is replaced only by a whole file";
+        case Option::url: return "the feed's own address, written into it";
         }
         return {};
     }

@@ -54,6 +54,7 @@ public:
                                        std::string_view toDate) const = 0;
     virtual std::string yearNotOfBuild(int firstYear, int lastYear, std::string_view quotedText) const = 0;
     virtual std::string monthNotOfYear(std::string_view quotedText) const = 0;
+    virtual std::string notAFeedUrl(std::string_view option, std::string_view quotedText) const = 0;
     // "2101-01-01 lies after the years of this build, 1900 to 2100", and where
     // the extended build has the year, that it does.
     virtual std::string outsideTheYears(std::string_view what, bool before, int firstYear, int lastYear) const = 0;

@@ -124,6 +124,12 @@ public:
         return joined({"MONTH には 1～12 を指定してください（指定された値: ", quotedText, "）"});
     }
 
+    std::string notAFeedUrl(std::string_view option, std::string_view quotedText) const override
+    {
+        return joined({option, " には空白を含まない http:// または https:// のアドレスを指定してください（指定された値: ",
+                       quotedText, "）"});
+    }
+
     std::string outsideTheYears(std::string_view what, bool before, int firstYear, int lastYear) const override
     {
         return joined({what, " は", yearsOfThisBuild(firstYear, lastYear), before ? "より前です" : "より後です"});
@@ -160,7 +166,13 @@ public:
         case Form::ics:
             return "--from から --to までの iCalendar ファイル（RFC 5545）。\n"
                    "1日1件の終日予定で、タイトルが六曜、説明欄が旧暦の日付と、\n"
-                   "六曜が予測に基づくかどうか。カレンダーアプリに取り込めます";
+                   "六曜が予測に基づくかどうか。カレンダーアプリに取り込めます。\n"
+                   "Google カレンダーが取り込めるのは 1 MB まで: 六曜すべてで\n"
+                   "約13年分（1年で 74～87 KB）";
+        case Form::feed:
+            return "購読用のカレンダーとしての iCalendar ファイル: 昨年の1月1日\n"
+                   "から10年後の12月31日まで（1 MB 未満）。週に1回取得し直され\n"
+                   "ます";
         }
         return {};
     }
@@ -192,6 +204,7 @@ public:
         case Option::output:
             return "標準出力ではなく FILE に書き出します。FILE は書き終えた\n"
                    "ファイルでだけ置き換わります";
+        case Option::url: return "フィード自身のアドレス（ファイルに書き込まれます）";
         }
         return {};
     }

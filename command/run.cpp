@@ -1,8 +1,10 @@
 #include "run.hpp"
 
 #include "arguments.hpp"
+#include "calendar_properties.hpp"
 #include "dates.hpp"
 #include "day_label.hpp"
+#include "feed_range.hpp"
 #include "help.hpp"
 #include "ics.hpp"
 #include "list_formats.hpp"
@@ -94,13 +96,30 @@ Outcome run(const FindRequest& request, year_month_day)
     return printed(std::move(text), encodingOf(request.format, request.encoding));
 }
 
+// The iCalendar file on standard output (UTF-8 always), or into the file
+// asked for.
+Outcome written(std::string file, const std::optional<std::string>& outputPath)
+{
+    if (!outputPath) return printed(std::move(file), TextEncoding::utf8);  // as iCalendar says
+    Outcome outcome;
+    outcome.file = FileOutput{*outputPath, std::move(file)};
+    return outcome;
+}
+
 Outcome run(const IcsRequest& request, year_month_day)
 {
-    std::string ics = icsFile(request.from, request.to, request.labels);
-    if (!request.outputPath) return printed(std::move(ics), TextEncoding::utf8);  // as iCalendar says
-    Outcome outcome;
-    outcome.file = FileOutput{*request.outputPath, std::move(ics)};
-    return outcome;
+    const auto properties = calendarPropertiesOf(request.labels, request.from, request.to, std::nullopt);
+    return written(icsFile(request.from, request.to, request.labels, properties), request.outputPath);
+}
+
+Outcome run(const FeedRequest& request, year_month_day localToday)
+{
+    Outcome outside;
+    const auto today = todayOf(request.today, localToday, outside);
+    if (!today) return outside;
+    const FeedRange range = feedRangeOf(*today);
+    const auto properties = calendarPropertiesOf(request.labels, range.first, range.last, FeedAddress{request.url});
+    return written(icsFile(range.first, range.last, request.labels, properties), request.outputPath);
 }
 
 }  // namespace
