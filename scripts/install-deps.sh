@@ -22,6 +22,9 @@ packages+=(
 # imported by khal; its Debian package made by CPack (dpkg-shlibdeps of
 # dpkg-dev, and file) and checked by lintian.
 packages+=(python3-icalendar khal lintian dpkg-dev file)
+# -o FILE's tests hold the command's fsync for a while (strace) to send a
+# signal while its temporary file is there.
+packages+=(strace)
 
 needs_i386=0
 dpkg --print-foreign-architectures | grep -qx i386 || needs_i386=1
