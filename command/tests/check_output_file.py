@@ -277,7 +277,7 @@ def check_held_open(command, wine_run, hold_file):
             holder = subprocess.Popen([wine_run, hold_file, "cal.ics", str(hold_seconds * 1000)], cwd=folder,
                                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
             ready = holder.stdout.readline()
-            if not check(ready == b"held\n", f"hold-file.exe did not hold cal.ics: {ready!r}"):
+            if not check(ready.rstrip() == b"held", f"hold-file.exe did not hold cal.ics: {ready!r}"):
                 holder.kill()
                 holder.wait()
                 continue
