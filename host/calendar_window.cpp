@@ -79,12 +79,14 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
-        BitBlt(dc, 0, 0, state->picture.width(), state->picture.height(), state->picture.dc(), 0, 0, SRCCOPY);
+        RECT inside;
+        GetClientRect(window, &inside);
+        paintPicture(dc, state->picture, inside.right, inside.bottom);
         EndPaint(window, &paint);
         return 0;
     }
     case WM_ERASEBKGND:
-        return 1;  // the picture covers it all
+        return 1;  // painting covers it all
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED) resize(window, *state, LOWORD(lParam), HIWORD(lParam));
         return 0;
