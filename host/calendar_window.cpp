@@ -49,11 +49,12 @@ void show(HWND window, WindowState& state, std::chrono::year_month shown)
 }
 
 // A picture of the window's new inside size (never below the layout's
-// minimum); the old one stays when no new one can be made.
+// minimum, nor above its maximum); the old one stays when no new one can be
+// made.
 void resize(HWND window, WindowState& state, int width, int height)
 {
-    width = std::max(width, minimumWidth);
-    height = std::max(height, minimumHeight);
+    width = std::clamp(width, minimumWidth, maximumWidth);
+    height = std::clamp(height, minimumHeight, maximumHeight);
     if (width == state.picture.width() && height == state.picture.height()) return;
     auto resized = CalendarPicture::create(width, height);
     if (!resized) return;
