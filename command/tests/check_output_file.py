@@ -242,8 +242,9 @@ def check_signals(command, years):
 
 
 def check_writers(command):
-    """Eight writers of one file at once, each of another range."""
-    ranges = [["ics", "--from", f"2000-01-0{day}", "--to", "2000-12-31"] for day in range(1, 9)]
+    """Sixteen writers of one file at once, each of another ten years (files
+    large enough that their replaces meet)."""
+    ranges = [["ics", "--from", f"2000-01-{day:02}", "--to", "2009-12-31"] for day in range(1, 17)]
     wholes = {command.run(arguments).stdout for arguments in ranges}
     in_use = "rokuyo: cannot replace cal.ics: it is in use by another program\n"
     with tempfile.TemporaryDirectory() as folder:
