@@ -5,7 +5,8 @@ and the exit status and message. Then, natively, SIGTERM, SIGINT and SIGHUP
 while the whole range is being written (the file's fsync held for a while
 by strace, so that the signal lands with the temporary file whole beside
 it), and at a few moments of an ordinary run: the old or the new whole
-file, nothing beside it. Then several writers of one file at once: each
+file, nothing beside it; under Wine SIGINT, which reaches the program as
+Ctrl+C, at moments of the write. Then several writers of one file at once: each
 succeeds or names the file as in use, and the file is one writer's whole
 file; under Wine also a file held open by another program.
     check_output_file.py --years FIRST LAST [--wine WINE_RUN --hold-file HOLD_FILE_EXE] PROGRAM"""
@@ -241,6 +242,33 @@ def check_signals(command, years):
                   f"SIGTERM after {delay} s: the folder holds {described(left)}, not the old or new cal.ics alone")
 
 
+def check_ctrl_c(command, years):
+    """Under Wine: SIGINT, which Wine hands to the program as Ctrl+C, at
+    moments after the temporary file appears: the old or the new whole
+    file, nothing beside it. (Wine runs the program's handler in a thread
+    of its own, so which moment finds what varies; what is left must not.)"""
+    arguments = whole_range(years) + ["-o", "cal.ics"]
+    new = command.run(whole_range(years)).stdout
+    kept = 0
+    for delay in range(0, 24, 2):
+        with tempfile.TemporaryDirectory() as folder:
+            old_file(folder, "cal.ics")
+            running = subprocess.Popen(command.prefix + arguments, cwd=folder, stdin=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            deadline = time.monotonic() + 30
+            while not temporaries(folder) and running.poll() is None and time.monotonic() < deadline:
+                time.sleep(0.001)
+            time.sleep(delay / 1000)
+            running.send_signal(signal.SIGINT)
+            running.wait(timeout=30)
+            left = snapshot(folder)
+            kept += left == {"cal.ics": ("file", 0o644, OLD)}
+            check(left in ({"cal.ics": ("file", 0o644, OLD)}, {"cal.ics": ("file", NEW_FILE_MODE, new)}),
+                  f"Ctrl+C {delay} ms after the temporary file appeared: the folder holds {described(left)}, not "
+                  f"the old or new cal.ics alone")
+    print(f"Ctrl+C at 12 moments of the write: the old file kept {kept} times, the new one written {12 - kept}")
+
+
 def check_writers(command):
     """Sixteen writers of one file at once, each of another ten years (files
     large enough that their replaces meet)."""
@@ -314,7 +342,9 @@ def main():
             subprocess.run(["wineserver", "-p"], check=False, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
         check_targets(command)
-        if not command.under_wine:
+        if command.under_wine:
+            check_ctrl_c(command, options.years)
+        else:
             check_signals(command, options.years)
         check_writers(command)
         if command.under_wine:
