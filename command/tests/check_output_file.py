@@ -196,6 +196,9 @@ def check_signals(command, years):
     if shutil.which("strace") is None:
         check(False, "strace is not installed (scripts/install-deps.sh installs it)")
         return
+    traced = subprocess.run(["strace", "-qq", "-o", os.devnull, "true"], capture_output=True, text=True)
+    if not check(traced.returncode == 0, f"strace cannot trace a program here (ptrace): {traced.stderr.strip()}"):
+        return
     arguments = whole_range(years) + ["-o", "cal.ics"]
     new = command.run(whole_range(years)).stdout
     for signal_number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
@@ -300,7 +303,9 @@ def check_held_open(command, wine_run, hold_file):
     """A file that another program holds open (without sharing it): the
     replace waits for it for a while, then names the file as in use."""
     in_use = "rokuyo: cannot replace cal.ics: it is in use by another program\n"
-    for hold_seconds, outcome in ((8, "in use"), (1, "written")):
+    # Held for longer than any wait (and let go once the command is done),
+    # or for a moment.
+    for hold_seconds, outcome in ((120, "in use"), (1, "written")):
         with tempfile.TemporaryDirectory() as folder:
             old_file(folder, "cal.ics")
             holder = subprocess.Popen([wine_run, hold_file, "cal.ics", str(hold_seconds * 1000)], cwd=folder,
@@ -313,6 +318,8 @@ def check_held_open(command, wine_run, hold_file):
             started = time.monotonic()
             result = command.run(SHORT + ["-o", "cal.ics"], cwd=folder)
             took = time.monotonic() - started
+            if outcome == "in use":
+                holder.kill()
             holder.wait(timeout=60)
             holder.stdout.close()
             left = snapshot(folder)
