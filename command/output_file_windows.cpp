@@ -21,7 +21,13 @@ struct Failure {
     std::string reason;
 };
 
-Failure failure(const char* what, DWORD error) { return Failure{what, systemMessage(error)}; }
+Failure failure(const char* what, DWORD error)
+{
+    // ERROR_NO_SUCH_DEVICE, which a socket gives under Wine, which has no text for it.
+    constexpr DWORD noSuchDevice = 433;
+    if (error == noSuchDevice) return Failure{what, "it is not a file or a device that can be written"};
+    return Failure{what, systemMessage(error)};
+}
 
 bool writeAll(HANDLE file, std::string_view bytes)
 {

@@ -1,7 +1,8 @@
 """rokuyo -o FILE with every kind of FILE, natively or rokuyo.exe under Wine
 (in a prefix of its own). One table of targets: what each row leaves
 behind (kind, mode, contents of every name in its folder, nothing more)
-and the exit status and message. Then, natively, SIGTERM, SIGINT and SIGHUP
+and the exit status and message; natively, as root, a file of another
+owner keeps its owner. Then, natively, SIGTERM, SIGINT and SIGHUP
 while the whole range is being written (the file's fsync held for a while
 by strace, so that the signal lands with the temporary file whole beside
 it), and at a few moments of an ordinary run: the old or the new whole
@@ -16,6 +17,7 @@ import contextlib
 import os
 import shutil
 import signal
+import socket
 import stat
 import subprocess
 import sys
@@ -120,6 +122,11 @@ def target_rows(under_wine, new):
             return "dev" if make_device(folder, "dev", minor) else None
         return make
 
+    def socket_file(folder):
+        with socket.socket(socket.AF_UNIX) as listener:
+            listener.bind(os.path.join(folder, "sock"))
+        return "sock"
+
     def folder_in_the_way(folder):
         os.mkdir(os.path.join(folder, "cal.ics"))
         return "cal.ics"
@@ -139,6 +146,9 @@ def target_rows(under_wine, new):
         ("a device node that is full", device(7), 1,
          "rokuyo: cannot write dev: " + ("Disk full." if under_wine else "No space left on device"),
          {"dev": ("device", None, (1, 7))}),
+        ("a socket", socket_file, 1, "rokuyo: cannot write sock: " + (
+            "it is not a file or a device that can be written" if under_wine else "No such device or address"),
+         {"sock": ("other", None, None)}),
         ("- (standard output)", lambda folder: "-", 0, None, {}),
         ("a folder", folder_in_the_way, 1, "rokuyo: cannot write cal.ics: ", {"cal.ics": ("folder", None, None)}),
         ("a name of 250 bytes", lambda folder: long_name, 0, None, {long_name: ("file", NEW_FILE_MODE, new)}),
@@ -179,6 +189,24 @@ def check_targets(command):
             check(result.stdout == wanted_output, f"{name}: standard output {result.stdout[:40]!r}...")
             left = snapshot(folder)
             check(left == expected, f"{name}: the folder holds {described(left)}, not {described(expected)}")
+
+
+def check_owner(command):
+    """Natively, as root: a replaced file keeps its owner and group."""
+    if os.geteuid() != 0:
+        print("skipped: a file of another owner: only root may give one away")
+        return
+    new = command.run(SHORT).stdout
+    with tempfile.TemporaryDirectory() as folder:
+        old_file(folder, "cal.ics", 0o640)
+        os.chown(os.path.join(folder, "cal.ics"), 65534, 65534)
+        result = command.run(SHORT + ["-o", "cal.ics"], cwd=folder)
+        status = os.stat(os.path.join(folder, "cal.ics"))
+        check(result.status == 0 and (status.st_uid, status.st_gid) == (65534, 65534),
+              f"a file of user and group 65534: status {result.status}, {result.error_text()!r}, owned by "
+              f"{status.st_uid}:{status.st_gid} afterwards")
+        left = snapshot(folder)
+        check(left == {"cal.ics": ("file", 0o640, new)}, f"a file of another owner: the folder holds {described(left)}")
 
 
 def whole_range(years):
@@ -352,6 +380,7 @@ def main():
         if command.under_wine:
             check_ctrl_c(command, options.years)
         else:
+            check_owner(command)
             check_signals(command, options.years)
         check_writers(command)
         if command.under_wine:
