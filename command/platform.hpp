@@ -1,10 +1,9 @@
 #pragma once
 // What the command needs of the system, one implementation for POSIX and
-// one for Windows: today's date, writing its output, and replacing a file
-// by a whole new one.
+// one for Windows: today's date and writing its output. Its output file is
+// output_file.hpp's.
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,14 +17,13 @@ std::chrono::year_month_day localToday();
 bool writeStandardOutput(std::string_view text);
 bool writeStandardError(std::string_view text);
 
-// Writes `bytes` to a new file beside `path` and renames it to `path`, so
-// that `path` is either as it was or the whole new file. Nothing on
-// success; else what went wrong, naming the file.
-std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes);
-
 #ifdef _WIN32
-// A command-line argument (UTF-16) as UTF-8.
+// A command-line argument (UTF-16) as UTF-8, and UTF-8 as UTF-16.
 std::string utf8FromWide(const wchar_t* text);
+std::wstring wideFromUtf8(std::string_view text);
+
+// The system's text for an error code (GetLastError), in UTF-8.
+std::string systemMessage(unsigned long error);
 #endif
 
 }  // namespace command::platform
