@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "messages.hpp"
+#include "output_file.hpp"
 #include "platform.hpp"
 #include "run.hpp"
 
@@ -16,8 +17,11 @@ int runAndWrite(const std::vector<std::string>& arguments)
     using namespace command;
     messages::useLanguage(platform::userLanguage());
     Outcome outcome = runCommand(arguments, platform::localToday());
-    if (outcome.file) {
-        if (const auto problem = platform::replaceFile(outcome.file->path, outcome.file->bytes)) {
+    if (outcome.file && output::namesStandardOutput(outcome.file->path)) {
+        outcome.standardOutput.insert(0, outcome.file->bytes);
+        outcome.standardOutputEncoding = TextEncoding::utf8;  // a file's bytes, iCalendar's UTF-8
+    } else if (outcome.file) {
+        if (const auto problem = output::writeFile(outcome.file->path, outcome.file->bytes)) {
             platform::writeStandardError("rokuyo: " + *problem + "\n");
             return exitFailure;
         }

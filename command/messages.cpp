@@ -197,8 +197,9 @@ public:
         case Option::to: return rangeHelp;
         case Option::label: return "only the days with one of these labels";
         case Option::output:
-            return "write the file there instead of to standard output; FILE\n"
-                   "is replaced only by a whole file";
+            return "write the file there instead of to standard output (-);\n"
+                   "a file, or a link's target, is replaced only by a whole\n"
+                   "file; a device or a FIFO is written into";
         case Option::url: return "the feed's own address, written into it";
         }
         return {};

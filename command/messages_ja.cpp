@@ -202,8 +202,9 @@ public:
         case Option::to: return rangeHelp;
         case Option::label: return "指定した六曜の日だけにします";
         case Option::output:
-            return "標準出力ではなく FILE に書き出します。FILE は書き終えた\n"
-                   "ファイルでだけ置き換わります";
+            return "標準出力ではなく FILE に書き出します（- は標準出力）。\n"
+                   "ファイルやリンク先は書き終えたファイルでだけ置き換わり、\n"
+                   "デバイスや FIFO にはそのまま書き込みます";
         case Option::url: return "フィード自身のアドレス（ファイルに書き込まれます）";
         }
         return {};

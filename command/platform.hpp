@@ -1,7 +1,7 @@
 #pragma once
 // What the command needs of the system, one implementation for POSIX and
-// one for Windows: today's date, writing its output, and replacing a file
-// by a whole new one.
+// one for Windows: today's date and writing its output. Its output file is
+// output_file.hpp's.
 
 #include <chrono>
 #include <optional>
@@ -22,19 +22,19 @@ std::chrono::year_month_day localToday();
 
 // Writes UTF-8 text to standard output or error: to a Windows console as
 // its characters, to a Windows file or pipe in `encoding` (standard error
-// in the console's code page), anywhere else as the bytes. False when it
-// cannot, with the system's reason.
+// in the console's code page), anywhere else as the bytes. Standard
+// output: nothing when written, else the system's reason; standard error:
+// false when it cannot.
 std::optional<std::string> writeStandardOutput(std::string_view text, TextEncoding encoding);
 bool writeStandardError(std::string_view text);
 
-// Writes `bytes` to a new file beside `path` and renames it to `path`, so
-// that `path` is either as it was or the whole new file. Nothing on
-// success; else what went wrong, naming the file.
-std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes);
-
 #ifdef _WIN32
-// A command-line argument (UTF-16) as UTF-8.
+// A command-line argument (UTF-16) as UTF-8, and UTF-8 as UTF-16.
 std::string utf8FromWide(const wchar_t* text);
+std::wstring wideFromUtf8(std::string_view text);
+
+// The system's text for an error code (GetLastError), in UTF-8.
+std::string systemMessage(unsigned long error);
 #endif
 
 }  // namespace command::platform

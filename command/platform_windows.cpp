@@ -13,15 +13,6 @@ namespace command::platform {
 
 namespace {
 
-std::wstring wideFromUtf8(std::string_view text)
-{
-    if (text.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
 bool writeBytes(HANDLE handle, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -69,8 +60,29 @@ bool writeText(DWORD which, std::string_view text, TextEncoding encoding)
     return writeBytes(handle, encoding == TextEncoding::utf8 ? std::string(text) : inConsoleCodePage(text));
 }
 
+}  // namespace
+
+std::wstring wideFromUtf8(std::string_view text)
+{
+    if (text.empty()) return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+std::string utf8FromWide(const wchar_t* text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 1) return {};
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
+    utf8.pop_back();  // the NUL
+    return utf8;
+}
+
 // The system's text for an error code, in UTF-8, without its line end.
-std::string systemMessage(DWORD error)
+std::string systemMessage(unsigned long error)
 {
     wchar_t* buffer = nullptr;
     const DWORD length =
@@ -81,23 +93,6 @@ std::string systemMessage(DWORD error)
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
         message.pop_back();
     return message;
-}
-
-std::string problem(const std::string& path, const char* what, DWORD error)
-{
-    return "cannot " + std::string(what) + " " + path + ": " + systemMessage(error);
-}
-
-}  // namespace
-
-std::string utf8FromWide(const wchar_t* text)
-{
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) return {};
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-    utf8.pop_back();  // the NUL
-    return utf8;
 }
 
 messages::Language userLanguage()
@@ -121,35 +116,6 @@ std::optional<std::string> writeStandardOutput(std::string_view text, TextEncodi
 bool writeStandardError(std::string_view text)
 {
     return writeText(STD_ERROR_HANDLE, text, TextEncoding::consoleCodePage);
-}
-
-std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes)
-{
-    // A name of our own beside the file, taken only if nobody has it
-    // (CREATE_NEW), then moved over the file.
-    const std::wstring widePath = wideFromUtf8(path);
-    std::wstring temporary;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = widePath + L".tmp-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt);
-        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
-    }
-    if (file == INVALID_HANDLE_VALUE) return problem(path, "write", GetLastError());
-
-    const bool written = writeBytes(file, bytes) && FlushFileBuffers(file);
-    const DWORD writeError = GetLastError();
-    CloseHandle(file);
-    if (!written) {
-        DeleteFileW(temporary.c_str());
-        return problem(path, "write", writeError);
-    }
-    if (!MoveFileExW(temporary.c_str(), widePath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD moveError = GetLastError();
-        DeleteFileW(temporary.c_str());
-        return problem(path, "replace", moveError);
-    }
-    return std::nullopt;
 }
 
 }  // namespace command::platform

@@ -100,6 +100,7 @@ def main():
             (["2000-01-01", "--encoding", "UTF-8"], DAY.encode("utf-8")),
             (["2000-01-01", "--format", "json"], None),
             (["ics", "--from", "2000-01-01", "--to", "2000-01-01"], None),
+            (["ics", "--from", "2000-01-01", "--to", "2000-01-01", "-o", "-"], None),
         ]
         for arguments, expected in runs:
             result = command.run(arguments, env=environment)

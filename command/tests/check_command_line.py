@@ -295,7 +295,7 @@ def check_output_files(command):
         os.mkdir(os.path.join(folder, "folder.ics"))
         result = run(good + ["-o", "folder.ics"])
         expect(result.status == 1, f"a folder as FILE gives status {result.status}")
-        expect(result.error_text().startswith("rokuyo: cannot replace folder.ics: "),
+        expect(result.error_text().startswith("rokuyo: cannot write folder.ics: "),
                f"a folder as FILE: {result.error_text()!r}")
         expect(listing() == ["folder.ics", "new.ics", "old.ics"], "a file left after failing")
     return problems
