@@ -18,6 +18,10 @@ set(ROKUYO_BUILD_NAME "native" CACHE STRING "Name of this build, the first part 
 # A GoogleTest program whose cases each become a CTest test. Under Wine the
 # cases are listed when the tests run, not while building.
 # Test names start with the build's name: the same cases run in several builds.
+# On Windows GoogleTest starts a thread the first time a thread touches its
+# per-thread state (SCOPED_TRACE, or a failure); a program that ends while
+# that thread is still starting dies under Wine. So passing cases touch none:
+# they name their case in each assertion's message instead of SCOPED_TRACE.
 function(rokuyo_add_gtest target)
   target_link_libraries(${target} PRIVATE GTest::gtest_main)
   gtest_discover_tests(${target} TEST_PREFIX "${ROKUYO_BUILD_NAME}.${target}." DISCOVERY_MODE PRE_TEST
