@@ -3,8 +3,8 @@
 # loses it ("recvmsg: Connection reset by peer"); so every prefix the tests
 # use keeps one persistent server for as long as they use it:
 # - the build's own prefix (build/NAME/wineprefix, booted on first use), whose
-#   server a fixture starts before the build's first test and ends after its
-#   last; every test of the build requires that fixture;
+#   server a fixture starts before the first test that runs a Windows program
+#   there and ends after the last; each such test requires the fixture;
 # - the copies of a template prefix for the tests that need a prefix of their
 #   own, each run through cmake/run_in_private_prefix.sh, which keeps one
 #   server for the copy.
