@@ -19,10 +19,17 @@ set(ROKUYO_BUILD_NAME "native" CACHE STRING "Name of this build, the first part 
 # A GoogleTest program whose cases each become a CTest test. Under Wine the
 # cases are listed when the tests run, not while building.
 # Test names start with the build's name: the same cases run in several builds.
+# On Windows GoogleTest starts a thread the first time a thread touches its
+# per-thread state (SCOPED_TRACE, or a failure); a program that ends while
+# that thread is still starting dies under Wine. So passing cases touch none:
+# they name their case in each assertion's message instead of SCOPED_TRACE.
 function(rokuyo_add_gtest target)
   target_link_libraries(${target} PRIVATE GTest::gtest_main)
   gtest_discover_tests(${target} TEST_PREFIX "${ROKUYO_BUILD_NAME}.${target}." DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60)
+  if(WIN32)
+    rokuyo_gtest_cases_require(${target})
+  endif()
 endfunction()
 
 # A test that runs a Python script with Debian's python3 (which has pefile),
@@ -33,24 +40,5 @@ function(rokuyo_add_python_test name script)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
 endfunction()
 
-# Tests that run under Wine in a prefix of their own (they change the
-# user's settings, or start Wine under another locale, which it writes into
-# the prefix) copy one template, booted once per build by a fixture test:
-# `ctest -R` on one of them boots it first too.
-if(WIN32)
-  set(ROKUYO_WINE_PREFIX_TEMPLATE ${CMAKE_BINARY_DIR}/wineprefix-template)
-  set(ROKUYO_PRIVATE_PREFIX_FIXTURE ${ROKUYO_BUILD_NAME}.private_wine_prefix)
-  add_test(NAME ${ROKUYO_BUILD_NAME}.wine_prefix_template
-           COMMAND ${PROJECT_SOURCE_DIR}/cmake/boot_wine_prefix.sh ${ROKUYO_WINE_PREFIX_TEMPLATE})
-  set_tests_properties(${ROKUYO_BUILD_NAME}.wine_prefix_template PROPERTIES
-                       FIXTURES_SETUP ${ROKUYO_PRIVATE_PREFIX_FIXTURE} ENVIRONMENT LC_ALL=C.UTF-8)
-endif()
-
-# Runs the named tests in a copy of the template (through
-# cmake/run_in_private_prefix.sh, which finds it in WINE_PREFIX_TEMPLATE).
-function(rokuyo_in_private_prefix)
-  foreach(test_name IN LISTS ARGN)
-    set_property(TEST ${test_name} APPEND PROPERTY FIXTURES_REQUIRED ${ROKUYO_PRIVATE_PREFIX_FIXTURE})
-    set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT WINE_PREFIX_TEMPLATE=${ROKUYO_WINE_PREFIX_TEMPLATE})
-  endforeach()
-endfunction()
+# Under Wine: the build's prefix and its server, the private prefixes.
+include(${CMAKE_CURRENT_LIST_DIR}/WineTests.cmake)

@@ -39,8 +39,9 @@ TEST(CalendarProperties, NameTheLabelsOfAFileOfSomeOfThem)
         {__LINE__, labelsOf({0, 1, 2, 3, 4}), "六曜（先勝・友引・先負・仏滅・大安）"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(command::calendarPropertiesOf(c.labels, day, day, std::nullopt).name, c.name);
+        // The case in each message, not SCOPED_TRACE (see rokuyo_add_gtest).
+        EXPECT_EQ(command::calendarPropertiesOf(c.labels, day, day, std::nullopt).name, c.name)
+            << "case of line " << c.line;
     }
 }
 
@@ -72,18 +73,20 @@ TEST(CalendarProperties, WriteTheFeedsLinesOnlyForAFeed)
         {__LINE__, command::FeedAddress{"https://rokuyo.example.org/rokuyo.ics"}, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+        const std::string where = "case of line " + std::to_string(c.line);
         std::string lines;
         command::appendCalendarProperties(lines, command::calendarPropertiesOf(every, day, day, c.feed));
-        EXPECT_EQ(lines.starts_with("NAME:六曜\r\nX-WR-CALNAME:六曜\r\nDESCRIPTION:"), true) << lines;
-        EXPECT_EQ(lines.find("\r\nX-WR-CALDESC:") != std::string::npos, true);
+        EXPECT_EQ(lines.starts_with("NAME:六曜\r\nX-WR-CALNAME:六曜\r\nDESCRIPTION:"), true) << where << lines;
+        EXPECT_EQ(lines.find("\r\nX-WR-CALDESC:") != std::string::npos, true) << where;
         EXPECT_EQ(lines.find("\r\nREFRESH-INTERVAL;VALUE=DURATION:P1W\r\nX-PUBLISHED-TTL:P1W\r\n") != std::string::npos,
-                  c.refresh);
+                  c.refresh)
+            << where;
         EXPECT_EQ(lines.ends_with("\r\nURL:https://rokuyo.example.org/rokuyo.ics\r\n"
                                   "SOURCE;VALUE=URI:https://rokuyo.example.org/rokuyo.ics\r\n"),
-                  c.url);
+                  c.url)
+            << where;
         // A feed's text names no date, so that it stays the same as its range moves.
-        EXPECT_EQ(lines.find("2000") == std::string::npos, c.feed.has_value());
+        EXPECT_EQ(lines.find("2000") == std::string::npos, c.feed.has_value()) << where;
     }
 }
 
@@ -104,10 +107,9 @@ TEST(FeedRange, RunsFromLastYearToTheTenthYearAheadWithinTheTable)
         {__LINE__, year{lastYear} / December / 31, year{lastYear - 1} / January / 1, year{lastYear} / December / 31},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
         const command::FeedRange range = command::feedRangeOf(c.today);
-        EXPECT_EQ(range.first, c.first);
-        EXPECT_EQ(range.last, c.last);
+        EXPECT_EQ(range.first, c.first) << "case of line " << c.line;
+        EXPECT_EQ(range.last, c.last) << "case of line " << c.line;
     }
 }
 

@@ -1,5 +1,6 @@
 """rokuyo.exe's text and TSV in a file or a pipe, under Wine in a Japanese
-locale (LC_ALL=ja_JP.UTF-8: code page 932), in a prefix of its own: in code
+locale (LC_ALL=ja_JP.UTF-8: code page 932), in the prefix of its own that
+cmake/run_in_private_prefix.sh gives it: in code
 page 932, so that cmd's type and find on a console (Wine's, on a pty) read
 大安 back; UTF-8 with --encoding utf-8, under chcp 65001, and for JSON and
 iCalendar always; the grid and messages in Japanese (the user's UI
@@ -16,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-from command_runner import Command, japanese_locale, private_wine_prefix
+from command_runner import Command, japanese_locale
 
 DAY = "2000-01-01 大安 旧暦11月25日\n"
 DAY_TSV = "2000-01-01\t大安\ttaian\t11\t0\t25\n"
@@ -55,7 +56,7 @@ def main():
         with open(os.path.join(folder, name), "rb") as file:
             return file.read()
 
-    with private_wine_prefix(), japanese_locale() as japanese, tempfile.TemporaryDirectory() as folder:
+    with japanese_locale() as japanese, tempfile.TemporaryDirectory() as folder:
         environment = {**os.environ, **japanese}
         shutil.copy(program, os.path.join(folder, "rokuyo.exe"))
 

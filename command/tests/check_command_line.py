@@ -2,16 +2,15 @@
 whole standard output or a pattern it matches, and the first line of
 standard error; a bad argument is named with what is allowed (status 2) and
 brings a pointer to --help. Then -o FILE: written whole or not at all.
-Natively, or a Windows build under Wine (in a prefix of its own, under
-LC_ALL=C.UTF-8, whose ANSI code page 1252 cannot spell 大安: the labels reach
-the program only as UTF-16), its output redirected to files and, once, on
-a console.
+Natively, or a Windows build under Wine (in a prefix of its own, which
+cmake/run_in_private_prefix.sh gives it, under LC_ALL=C.UTF-8, whose ANSI
+code page 1252 cannot spell 大安: the labels reach the program only as
+UTF-16), its output redirected to files and, once, on a console.
     check_command_line.py --years FIRST LAST --extended-years FIRST LAST
         --project NAME --version VERSION --release-date YYYY-MM-DD --licence LICENSE
         [--wine WINE_RUN] PROGRAM"""
 
 import argparse
-import contextlib
 import datetime
 import json
 import os
@@ -23,7 +22,7 @@ import sys
 import tempfile
 from dataclasses import dataclass
 
-from command_runner import Command, private_wine_prefix
+from command_runner import Command
 
 LABELS = "先勝 sensho, 友引 tomobiki, 先負 senbu, 仏滅 butsumetsu, 大安 taian, 赤口 shakko"
 LABEL = "(先勝|友引|先負|仏滅|大安|赤口)"
@@ -372,21 +371,20 @@ def main():
     command = Command(options.program, options.wine)
     failures = 0
     table = cases(options)
-    with private_wine_prefix() if command.under_wine else contextlib.nullcontext():
-        if command.under_wine:
-            os.environ["LC_ALL"] = "C.UTF-8"
-        for case in table:
-            problems = check_case(command, case)
-            for problem in problems:
-                print(f"line {case.line}: rokuyo {' '.join(case.arguments)}: {problem}")
-            failures += bool(problems)
-        file_problems = check_output_files(command)
-        if command.under_wine:
-            file_problems += check_console(command)
-        else:
-            file_problems += check_languages(command)
-        for problem in file_problems:
-            print(problem)
+    if command.under_wine:
+        os.environ["LC_ALL"] = "C.UTF-8"
+    for case in table:
+        problems = check_case(command, case)
+        for problem in problems:
+            print(f"line {case.line}: rokuyo {' '.join(case.arguments)}: {problem}")
+        failures += bool(problems)
+    file_problems = check_output_files(command)
+    if command.under_wine:
+        file_problems += check_console(command)
+    else:
+        file_problems += check_languages(command)
+    for problem in file_problems:
+        print(problem)
     print(f"{len(table)} cases, the -o checks{' and the console' if command.under_wine else ' and the languages'}: "
           f"{failures + len(file_problems)} failed")
     return 1 if failures or file_problems else 0

@@ -62,18 +62,20 @@ TEST(CommandLine, EachFormTakesTheOptionsOfItsRowOnly)
         for (const command::OptionSpec& option : command::optionSpecs) {
             for (const std::string_view name : {option.name, option.shortName}) {
                 if (name.empty()) continue;
-                SCOPED_TRACE(testing::Message() << command::formTitle(form) << " " << name);
+                // The case in each message, not SCOPED_TRACE (see rokuyo_add_gtest).
+                const std::string where = command::formTitle(form) + " " + std::string(name) + ": ";
                 std::vector<std::string> arguments = formArguments(form);
                 arguments.emplace_back(name);
                 arguments.emplace_back(goodValues[static_cast<std::size_t>(option.option)].value);
                 const command::Outcome outcome = run(arguments);
                 const std::string refused = std::string(name) + " is not for " + command::formTitle(form) + ": ";
-                EXPECT_EQ(outcome.standardError.find("unknown option"), std::string::npos) << outcome.standardError;
+                EXPECT_EQ(outcome.standardError.find("unknown option"), std::string::npos)
+                    << where << outcome.standardError;
                 if (takes(form, option.option)) {
-                    EXPECT_EQ(outcome.standardError.find(refused), std::string::npos) << outcome.standardError;
+                    EXPECT_EQ(outcome.standardError.find(refused), std::string::npos) << where << outcome.standardError;
                 } else {
-                    EXPECT_EQ(outcome.status, command::exitBadArgument);
-                    EXPECT_EQ(outcome.standardError.find(refused), 8u) << outcome.standardError;  // after "rokuyo: "
+                    EXPECT_EQ(outcome.status, command::exitBadArgument) << where;
+                    EXPECT_EQ(outcome.standardError.find(refused), 8u) << where << outcome.standardError;  // after "rokuyo: "
                 }
             }
         }
@@ -85,8 +87,8 @@ TEST(CommandLine, EachFormNeedsItsRequiredOptionsAndNamesThem)
     for (const command::FormSpec& form : command::formSpecs) {
         for (const command::TakenOption& left : form.options) {
             if (!left.required) continue;
-            SCOPED_TRACE(testing::Message() << command::formTitle(form) << " without "
-                                            << command::specOf(left.option).name);
+            const std::string where =
+                command::formTitle(form) + " without " + std::string(command::specOf(left.option).name) + ": ";
             std::vector<std::string> arguments = formArguments(form);
             if (!form.operands.empty() && !form.operandsOptional) arguments.emplace_back("taian");
             for (const command::TakenOption& given : form.options) {
@@ -95,13 +97,13 @@ TEST(CommandLine, EachFormNeedsItsRequiredOptionsAndNamesThem)
                 arguments.emplace_back(goodValues[static_cast<std::size_t>(given.option)].value);
             }
             const command::Outcome outcome = run(arguments);
-            EXPECT_EQ(outcome.status, command::exitBadArgument);
+            EXPECT_EQ(outcome.status, command::exitBadArgument) << where;
             const command::OptionSpec& spec = command::specOf(left.option);
             EXPECT_NE(outcome.standardError.find(command::formTitle(form) + " needs "), std::string::npos)
-                << outcome.standardError;
+                << where << outcome.standardError;
             EXPECT_NE(outcome.standardError.find(command::optionWithValue(command::shownName(spec), spec)),
                       std::string::npos)
-                << outcome.standardError;
+                << where << outcome.standardError;
         }
     }
 }
@@ -127,17 +129,17 @@ TEST(ListFormats, EveryFormatIsReadByEachFormAndNamed)
     std::vector<std::string> outputs;
     for (const command::FormatSpec& format : command::formatSpecs) {
         const std::string name(format.name);
-        SCOPED_TRACE(name);
+        const std::string where = "format " + name + ": ";
         const command::Outcome days = run({"--format", name, "2000-01-01"});
         // 2000-01-01 is 大安 taian.
         const command::Outcome found = run({"find", "taian", "--from", "2000-01-01", "--to=2000-01-01", "--format=" + name});
-        EXPECT_EQ(days.status, command::exitSuccess) << days.standardError;
-        EXPECT_FALSE(days.standardOutput.empty());
-        EXPECT_EQ(found.standardOutput, days.standardOutput) << "find and the days form differ";
-        for (const std::string& other : outputs) EXPECT_NE(days.standardOutput, other) << "the same as another format";
+        EXPECT_EQ(days.status, command::exitSuccess) << where << days.standardError;
+        EXPECT_FALSE(days.standardOutput.empty()) << where;
+        EXPECT_EQ(found.standardOutput, days.standardOutput) << where << "find and the days form differ";
+        for (const std::string& other : outputs) EXPECT_NE(days.standardOutput, other) << where << "the same as another format";
         outputs.push_back(days.standardOutput);
-        EXPECT_NE(help.find(name), std::string::npos) << "--help does not name it";
-        EXPECT_NE(unknown.find(name), std::string::npos) << "the message on an unknown format does not name it";
+        EXPECT_NE(help.find(name), std::string::npos) << where << "--help does not name it";
+        EXPECT_NE(unknown.find(name), std::string::npos) << where << "the message on an unknown format does not name it";
     }
     EXPECT_EQ(run({"2000-01-01"}).standardOutput, outputs[static_cast<std::size_t>(command::defaultDayFormat)]);
 }

@@ -4,7 +4,6 @@ server, which keeps it open for seconds after the program ends)."""
 
 import contextlib
 import os
-import shutil
 import subprocess
 import tempfile
 from dataclasses import dataclass
@@ -40,30 +39,6 @@ class Command:
             out.seek(0)
             err.seek(0)
             return Result(status, out.read(), err.read())
-
-
-@contextlib.contextmanager
-def private_wine_prefix():
-    """A copy of the booted template named by WINE_PREFIX_TEMPLATE as
-    WINEPREFIX, for tests that start Wine under a locale of their own
-    (Wine writes it into the prefix); removed afterwards."""
-    template = os.environ.get("WINE_PREFIX_TEMPLATE")
-    if not template or not os.path.exists(os.path.join(template, "system.reg")):
-        raise SystemExit(f"no booted Wine prefix to copy at WINE_PREFIX_TEMPLATE={template!r}")
-    work = tempfile.mkdtemp()
-    prefix = os.path.join(work, "prefix")
-    shutil.copytree(template, prefix, symlinks=True)
-    previous = os.environ.get("WINEPREFIX")
-    os.environ["WINEPREFIX"] = prefix
-    try:
-        yield prefix
-    finally:
-        subprocess.run(["wineserver", "-k"], check=False, stderr=subprocess.DEVNULL)
-        if previous is None:
-            del os.environ["WINEPREFIX"]
-        else:
-            os.environ["WINEPREFIX"] = previous
-        shutil.rmtree(work, ignore_errors=True)
 
 
 @contextlib.contextmanager

@@ -73,28 +73,29 @@ const FoldCase foldCases[] = {
 TEST(ContentLines, FoldAtSeventyFiveOctetsBetweenCharacters)
 {
     for (const FoldCase& c : foldCases) {
-        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.why);
+        // The case in each message, not SCOPED_TRACE (see rokuyo_add_gtest).
+        const std::string where = "case of line " + std::to_string(c.line) + " (" + c.why + "), ";
         std::string folded;
         command::appendContentLine(folded, c.text);
         const std::vector<std::string> lines = physicalLines(folded);
-        EXPECT_EQ(lines.size(), c.physicalLines);
+        EXPECT_EQ(lines.size(), c.physicalLines) << where;
         std::string unfolded;
         for (std::size_t n = 0; n < lines.size(); ++n) {
-            EXPECT_LE(lines[n].size(), command::maximumLineOctets) << "line " << n;
-            EXPECT_TRUE(validUtf8(lines[n])) << "line " << n << " cuts a character: " << lines[n];
+            EXPECT_LE(lines[n].size(), command::maximumLineOctets) << where << "line " << n;
+            EXPECT_TRUE(validUtf8(lines[n])) << where << "line " << n << " cuts a character: " << lines[n];
             if (n == 0) {
                 unfolded += lines[n];
             } else {
-                ASSERT_FALSE(lines[n].empty());
-                EXPECT_EQ(lines[n][0], ' ') << "continuation " << n;
+                ASSERT_FALSE(lines[n].empty()) << where;
+                EXPECT_EQ(lines[n][0], ' ') << where << "continuation " << n;
                 unfolded += lines[n].substr(1);
             }
             // A fold only where the next character would not fit.
             if (n + 1 < lines.size()) {
-                EXPECT_GT(lines[n].size() + 4, command::maximumLineOctets) << "line " << n;
+                EXPECT_GT(lines[n].size() + 4, command::maximumLineOctets) << where << "line " << n;
             }
         }
-        EXPECT_EQ(unfolded, c.text);
+        EXPECT_EQ(unfolded, c.text) << where;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "command/dates.hpp"
 
@@ -37,13 +38,14 @@ TEST(Dates, ReadTheTwoFormsOnly)
         {__LINE__, "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "line " << c.line << ": '" << c.text << "'");
+        // The case in each message, not SCOPED_TRACE (see rokuyo_add_gtest).
+        const std::string where = "case of line " + std::to_string(c.line) + ": '" + c.text + "'";
         const auto fields = command::dateFieldsOf(c.text);
-        ASSERT_EQ(fields.has_value(), c.form);
+        ASSERT_EQ(fields.has_value(), c.form) << where;
         if (!fields) continue;
-        EXPECT_EQ(fields->year, c.year);
-        EXPECT_EQ(fields->month, c.month);
-        EXPECT_EQ(fields->day, c.day);
+        EXPECT_EQ(fields->year, c.year) << where;
+        EXPECT_EQ(fields->month, c.month) << where;
+        EXPECT_EQ(fields->day, c.day) << where;
     }
 }
 

@@ -3,7 +3,7 @@
 beyond the picture shows the background.
 
 Needs a display wider than that picture and a Wine prefix of its own
-(XVFB_SCREEN=... test_session.sh --display).
+(XVFB_SCREEN=... cmake/run_in_private_prefix.sh --display).
   check_large_window.py WINE_RUN BIN_DIR WIDTH HEIGHT
 """
 
@@ -24,7 +24,7 @@ def run(*command):
 def main():
     wine_run, bin_dir, width, height = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
     if not os.environ.get("DISPLAY"):
-        print("no DISPLAY: run under test_session.sh --display")
+        print("no DISPLAY: run under cmake/run_in_private_prefix.sh --display")
         return 1
     with tempfile.TemporaryDirectory() as work, open(os.path.join(work, "host.out"), "w+") as output:
         host = subprocess.Popen([wine_run, os.path.join(bin_dir, "window-host.exe"), "--today", "2000-01-15",

@@ -2,7 +2,7 @@
 case by case, and (given a committed picture) that picture against a
 fresh render under a Western and a Japanese ANSI code page.
 
-Needs a Wine prefix of its own and no display (test_session.sh).
+Needs a Wine prefix of its own and no display (cmake/run_in_private_prefix.sh).
   check_screenshot.py WINE_RUN BIN_DIR [PICTURE README -- ARGUMENTS...]
 """
 

@@ -13,7 +13,7 @@ the face named is the first of the host's list that fontconfig knows; and,
 under code page 1252, the same bytes drawn in a font of DEFAULT_CHARSET
 (mojibake) fail the name check, which shows that the check sees that fault.
 
-Needs a display and a Wine prefix of its own (test_session.sh --display).
+Needs a display and a Wine prefix of its own (cmake/run_in_private_prefix.sh --display).
   check_window.py WINE_RUN BIN_DIR LAST_TABLE_YEAR ARTIFACT_DIR
 """
 
@@ -191,7 +191,7 @@ def main():
             print(f"{tool} is not installed (scripts/install-deps.sh installs it)")
             return 1
     if not os.environ.get("DISPLAY"):
-        print("no DISPLAY: run under test_session.sh --display")
+        print("no DISPLAY: run under cmake/run_in_private_prefix.sh --display")
         return 1
     today, walk = WALKS[last_year]
     print(f"LC_ALL={os.environ.get('LC_ALL')}, today {today}, {len(walk)} steps")
