@@ -13,7 +13,6 @@ file; under Wine also a file held open by another program.
     check_output_file.py --years FIRST LAST [--wine WINE_RUN --hold-file HOLD_FILE_EXE] PROGRAM"""
 
 import argparse
-import contextlib
 import os
 import shutil
 import signal
@@ -25,7 +24,7 @@ import tempfile
 import threading
 import time
 
-from command_runner import Command, private_wine_prefix
+from command_runner import Command
 
 SHORT = ["ics", "--from", "2000-01-01", "--to", "2000-01-31"]
 OLD = b"the old file\n"
@@ -370,21 +369,17 @@ def main():
     options = parser.parse_args()
     os.umask(UMASK)
     command = Command(options.program, options.wine)
-    with private_wine_prefix() if command.under_wine else contextlib.nullcontext():
-        if command.under_wine:
-            os.environ["LC_ALL"] = "C.UTF-8"
-            # One Wine server for the whole test.
-            subprocess.run(["wineserver", "-p"], check=False, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-        check_targets(command)
-        if command.under_wine:
-            check_ctrl_c(command, options.years)
-        else:
-            check_owner(command)
-            check_signals(command, options.years)
-        check_writers(command)
-        if command.under_wine:
-            check_held_open(command, os.path.abspath(options.wine), os.path.abspath(options.hold_file))
+    if command.under_wine:
+        os.environ["LC_ALL"] = "C.UTF-8"
+    check_targets(command)
+    if command.under_wine:
+        check_ctrl_c(command, options.years)
+    else:
+        check_owner(command)
+        check_signals(command, options.years)
+    check_writers(command)
+    if command.under_wine:
+        check_held_open(command, os.path.abspath(options.wine), os.path.abspath(options.hold_file))
     print(f"{len(failures)} failed checks")
     return 1 if failures else 0
 
