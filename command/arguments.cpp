@@ -3,9 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "dates.hpp"
+#include "days/build_years.hpp"
+#include "days/date_text.hpp"
+#include "days/small_number.hpp"
 #include "rokuyo/table_years.hpp"
-#include "rokuyo/tables/extended.hpp"
 
 namespace command {
 
@@ -136,21 +137,16 @@ std::variant<Collected, ArgumentError> collect(Form form, std::span<const std::s
     return collected;
 }
 
-std::string yearsOfThisBuildText()
-{
-    return "the years of this build, " + std::to_string(rokuyo::firstTableYear) + " to " +
-           std::to_string(rokuyo::lastTableYear);
-}
-
 // A date argument in the build's years; `what` names the option, if any.
 std::variant<year_month_day, ArgumentError> dateArgument(std::string_view what, std::string_view text)
 {
     const std::string prefix = what.empty() ? "" : std::string(what) + ": ";
-    const auto fields = dateFieldsOf(text);
+    const auto fields = ::days::dateFieldsOf(text, ::days::DateSeparators::dashOrSlash);
     if (!fields) return ArgumentError{prefix + "not a date: " + quoted(text) + " (dates are YYYY-MM-DD or YYYY/MM/DD)"};
-    const auto date = realDateOf(*fields);
+    const auto date = ::days::realDateOf(*fields);
     if (!date) return ArgumentError{prefix + "no such day: " + std::string(text)};
-    if (!inTableYears(*date)) return ArgumentError{prefix + outsideTheYearsText(text, fields->year)};
+    if (!::days::inTableYears(date->year()))
+        return ArgumentError{prefix + ::days::outsideTheYearsText(text, fields->year)};
     return *date;
 }
 
@@ -201,21 +197,9 @@ std::variant<DateRange, ArgumentError> rangeOf(Form form, const Collected& colle
     if (!from || !to)
         return ArgumentError{std::string(formNames[indexOf(form)]) + " needs --from DATE and --to DATE"};
     if (sys_days{*from} > sys_days{*to})
-        return ArgumentError{"--from " + std::string(isoDateText(*from).data(), 10) + " lies after --to " +
-                             std::string(isoDateText(*to).data(), 10)};
+        return ArgumentError{"--from " + std::string(::days::isoDateText(*from).data(), 10) + " lies after --to " +
+                             std::string(::days::isoDateText(*to).data(), 10)};
     return DateRange{*from, *to};
-}
-
-// A whole number of one to four decimal digits, or nothing.
-std::optional<int> smallNumberOf(std::string_view text)
-{
-    if (text.empty() || text.size() > 4) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
 }
 
 std::variant<Request, ArgumentError> daysRequest(const Collected& collected)
@@ -244,15 +228,15 @@ std::variant<Request, ArgumentError> monthRequest(const Collected& collected)
     if (operands.size() != 2)
         return ArgumentError{"rokuyo month takes YEAR MONTH or neither, got " + std::to_string(operands.size()) +
                              (operands.size() == 1 ? " value" : " values")};
-    const auto yearNumber = smallNumberOf(operands[0]);
+    const auto yearNumber = ::days::smallNumberOf(operands[0]);
     if (!yearNumber)
         return ArgumentError{"YEAR must be a year of this build, " + std::to_string(rokuyo::firstTableYear) + " to " +
                              std::to_string(rokuyo::lastTableYear) + ", got " + quoted(operands[0])};
-    const auto monthNumber = smallNumberOf(operands[1]);
+    const auto monthNumber = ::days::smallNumberOf(operands[1]);
     if (!monthNumber || *monthNumber < 1 || *monthNumber > 12)
         return ArgumentError{"MONTH must be 1 to 12, got " + quoted(operands[1])};
     if (*yearNumber < rokuyo::firstTableYear || *yearNumber > rokuyo::lastTableYear)
-        return ArgumentError{outsideTheYearsText(operands[0], *yearNumber)};
+        return ArgumentError{::days::outsideTheYearsText(operands[0], *yearNumber)};
     request.month = year{*yearNumber} / month{static_cast<unsigned>(*monthNumber)};
     return request;
 }
@@ -297,18 +281,6 @@ std::variant<Request, ArgumentError> calendarRequest(const Collected& collected)
 }
 
 }  // namespace
-
-std::string outsideTheYearsText(std::string_view what, int year)
-{
-    std::string text(what);
-    text += year < rokuyo::firstTableYear ? " lies before " : " lies after ";
-    text += yearsOfThisBuildText();
-    const bool extendedCovers = year >= rokuyo::ExtendedFirstYear && year <= rokuyo::ExtendedLastYear;
-    if (rokuyo::lastTableYear < rokuyo::ExtendedLastYear && extendedCovers)
-        text += "; the extended build of rokuyo names the days of " + std::to_string(rokuyo::ExtendedFirstYear) +
-                " to " + std::to_string(rokuyo::ExtendedLastYear);
-    return text;
-}
 
 std::variant<Request, ArgumentError> readArguments(std::span<const std::string> arguments)
 {

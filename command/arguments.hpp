@@ -57,9 +57,4 @@ struct ArgumentError {
 // lie in the years of this build's table.
 std::variant<Request, ArgumentError> readArguments(std::span<const std::string> arguments);
 
-// Where a day outside the build's years lies: "2101-01-01 lies after the
-// years of this build, 1900 to 2100", naming the extended build when it
-// covers the day.
-std::string outsideTheYearsText(std::string_view what, int year);
-
 }  // namespace command

@@ -5,7 +5,7 @@
 
 #include "command/release.hpp"
 #include "content_lines.hpp"
-#include "dates.hpp"
+#include "days/date_text.hpp"
 #include "day_lines.hpp"
 #include "predicted_days.hpp"
 
@@ -18,7 +18,7 @@ using namespace std::chrono;
 // "YYYYMMDDTHHMMSSZ" of the release time, built by the compiler.
 constexpr auto releaseTimestamp = [] {
     const sys_seconds time{seconds{release::timeInSeconds}};
-    const sys_days day = floor<days>(time);
+    const sys_days day = floor<std::chrono::days>(time);
     const year_month_day date{day};
     const hh_mm_ss<seconds> clock{time - day};
     const auto two = [](char* at, unsigned value) {
@@ -74,9 +74,9 @@ void appendPredictionText(std::string& out, const PredictedDay& predicted)
     out += "\n予測: ";
     appendMonthName(out, predicted.startingMonth);
     out += "は ";
-    appendIsoDate(out, predicted.tableStart);
+    ::days::appendIsoDate(out, predicted.tableStart);
     out += " に始まりますが、ΔT（地球の自転の遅れ）の別の予測では ";
-    appendIsoDate(out, predicted.otherStart);
+    ::days::appendIsoDate(out, predicted.otherStart);
     out += " に始まり、この日は ";
     out += otherLabel.kanji;
     out += "（";
@@ -85,9 +85,9 @@ void appendPredictionText(std::string& out, const PredictedDay& predicted)
     out += predicted.startingMonth.leap ? "leap lunar month " : "lunar month ";
     appendNumber(out, predicted.startingMonth.month);
     out += " begins on ";
-    appendIsoDate(out, predicted.tableStart);
+    ::days::appendIsoDate(out, predicted.tableStart);
     out += ", or on ";
-    appendIsoDate(out, predicted.otherStart);
+    ::days::appendIsoDate(out, predicted.otherStart);
     out += " by another prediction of Delta T (the slowing of the Earth's rotation); this day would then be ";
     out += otherLabel.kanji;
     out += ' ';
@@ -120,8 +120,9 @@ public:
 
     void event(const DayLabel& day, const std::optional<PredictedDay>& predicted)
     {
-        const std::array<char, 8> date = basicDateText(day.date);
-        const std::array<char, 8> nextDate = basicDateText(year_month_day{sys_days{day.date} + days{1}});
+        const std::array<char, 8> date = ::days::basicDateText(day.date);
+        const std::array<char, 8> nextDate =
+            ::days::basicDateText(year_month_day{sys_days{day.date} + std::chrono::days{1}});
         const std::string_view dateText{date.data(), date.size()};
         line("BEGIN:VEVENT");
         scratch = "UID:";
@@ -174,7 +175,7 @@ std::string dayCalendar(sys_days first, sys_days last, const LabelSet& labels)
     calendar.reserve(static_cast<std::size_t>((last - first).count() + 1) * bytesPerEvent);
     CalendarWriter writer(calendar);
     writer.begin();
-    for (sys_days day = first; day <= last; day += days{1}) {
+    for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
         const auto label = dayLabelOf(year_month_day{day});
         if (!label || !labels[label->label]) continue;
         writer.event(*label, predictedDays.find(day));

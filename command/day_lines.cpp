@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "dates.hpp"
+#include "days/date_text.hpp"
 #include "label_names.hpp"
 
 namespace command {
@@ -37,7 +37,7 @@ void DayListWriter::add(const DayLabel& day)
     const LabelName& name = LabelNames[day.label];
     switch (format) {
     case DayFormat::text:
-        appendIsoDate(out, day.date);
+        days::appendIsoDate(out, day.date);
         out += ' ';
         out += name.kanji;
         out += ' ';
@@ -45,7 +45,7 @@ void DayListWriter::add(const DayLabel& day)
         out += '\n';
         break;
     case DayFormat::tsv:
-        appendIsoDate(out, day.date);
+        days::appendIsoDate(out, day.date);
         out += '\t';
         out += name.kanji;
         out += '\t';
@@ -60,7 +60,7 @@ void DayListWriter::add(const DayLabel& day)
         // Nothing in these fields needs escaping: digits, "-" and the names.
         out += empty ? "[\n" : ",\n";
         out += "  {\"date\": \"";
-        appendIsoDate(out, day.date);
+        days::appendIsoDate(out, day.date);
         out += "\", \"label\": \"";
         out += name.kanji;
         out += "\", \"romaji\": \"";

@@ -1,17 +1,13 @@
 #pragma once
 // What the command needs of the system, one implementation for POSIX and
-// one for Windows: today's date, writing its output, and replacing a file
-// by a whole new one.
+// one for Windows: writing its output, and replacing a file by a whole new
+// one.
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace command::platform {
-
-// Today by the local clock and time zone.
-std::chrono::year_month_day localToday();
 
 // Writes UTF-8 text to standard output or error: to a Windows console as
 // its characters, anywhere else as the bytes. False when it cannot.
@@ -22,10 +18,5 @@ bool writeStandardError(std::string_view text);
 // that `path` is either as it was or the whole new file. Nothing on
 // success; else what went wrong, naming the file.
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes);
-
-#ifdef _WIN32
-// A command-line argument (UTF-16) as UTF-8.
-std::string utf8FromWide(const wchar_t* text);
-#endif
 
 }  // namespace command::platform

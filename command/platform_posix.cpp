@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 
 #include "platform.hpp"
 
@@ -30,15 +29,6 @@ std::string problem(const std::string& path, const char* what, int error)
 }
 
 }  // namespace
-
-std::chrono::year_month_day localToday()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::year{local.tm_year + 1900} / std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
-           std::chrono::day{static_cast<unsigned>(local.tm_mday)};
-}
 
 bool writeStandardOutput(std::string_view text) { return writeAll(STDOUT_FILENO, text); }
 bool writeStandardError(std::string_view text) { return writeAll(STDERR_FILENO, text); }

@@ -2,7 +2,8 @@
 
 #include "arguments.hpp"
 #include "command/release.hpp"
-#include "dates.hpp"
+#include "days/build_years.hpp"
+#include "days/date_text.hpp"
 #include "day_calendar.hpp"
 #include "day_lines.hpp"
 #include "month_grid.hpp"
@@ -96,9 +97,9 @@ std::optional<year_month_day> todayOf(const std::optional<year_month_day>& given
                                       Outcome& outside)
 {
     if (given) return given;
-    if (inTableYears(localToday)) return localToday;
-    outside = failure(exitFailure, outsideTheYearsText("today, " + std::string(isoDateText(localToday).data(), 10) + ",",
-                                                       int{localToday.year()}));
+    if (::days::inTableYears(localToday.year())) return localToday;
+    const std::string today(::days::isoDateText(localToday).data(), 10);
+    outside = failure(exitFailure, ::days::outsideTheYearsText("today, " + today + ",", int{localToday.year()}));
     return std::nullopt;
 }
 
@@ -135,7 +136,7 @@ Outcome run(const FindRequest& request, year_month_day)
 {
     std::string text;
     DayListWriter writer(request.format, text);
-    for (sys_days day = request.from; day <= sys_days{request.to}; day += days{1}) {
+    for (sys_days day = request.from; day <= sys_days{request.to}; day += std::chrono::days{1}) {
         const auto label = dayLabelOf(year_month_day{day});
         if (label && request.labels[label->label]) writer.add(*label);
     }

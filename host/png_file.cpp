@@ -5,7 +5,9 @@
 
 #include <vector>
 
-#include "console_text.hpp"
+#include "support/windows_text.hpp"
+
+using support::utf8FromWide;
 
 namespace host {
 
@@ -63,7 +65,7 @@ std::optional<std::string> encode(const CalendarPicture& picture, const std::wst
         return std::string("GDI+ could not take the picture");
     const Gdiplus::Status saved = gdip::GdipSaveImageToFile(bitmap, path.c_str(), &*encoder, nullptr);
     gdip::GdipDisposeImage(bitmap);
-    if (saved != Gdiplus::Ok) return "could not write " + utf8From(path) + " (GDI+ status " + std::to_string(saved) + ")";
+    if (saved != Gdiplus::Ok) return "could not write " + utf8FromWide(path) + " (GDI+ status " + std::to_string(saved) + ")";
     return std::nullopt;
 }
 
@@ -79,7 +81,7 @@ std::optional<std::string> writePng(const CalendarPicture& picture, const std::w
     if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         const DWORD error = GetLastError();
         DeleteFileW(temporary.c_str());
-        return "could not write " + utf8From(path) + " (error " + std::to_string(error) + ")";
+        return "could not write " + utf8FromWide(path) + " (error " + std::to_string(error) + ")";
     }
     return std::nullopt;
 }

@@ -10,10 +10,7 @@ import datetime
 import sys
 
 from command_runner import Command
-
-ROMAJI = {"先勝": "sensho", "友引": "tomobiki", "先負": "senbu", "仏滅": "butsumetsu", "大安": "taian", "赤口": "shakko"}
-# The label of (lunar month + lunar day) mod 6.
-LABEL_BY_SUM = ["大安", "赤口", "先勝", "友引", "先負", "仏滅"]
+from generator_days import ROMAJI, read_generator_days
 
 
 def every_day(first, last):
@@ -50,13 +47,8 @@ def kelmora_days(wine_run, walker, first, last):
 
 
 def generator_days(path):
-    rows = []
-    with open(path, encoding="ascii") as days:
-        for line in days:
-            date, month, day, leap = line.split()
-            label = LABEL_BY_SUM[(int(month) + int(day)) % 6]
-            rows.append((date.replace("/", "-"), label, ROMAJI[label], month, leap, day))
-    return rows
+    return [(date.isoformat(), lunar.label, ROMAJI[lunar.label], str(lunar.month), "1" if lunar.leap else "0",
+             str(lunar.day)) for date, lunar in read_generator_days(path).items()]
 
 
 def compare(command_lines, oracle_rows, first, last, oracle_name):

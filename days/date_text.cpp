@@ -1,35 +1,20 @@
-#include "dates.hpp"
+#include "date_text.hpp"
 
-#include "rokuyo/table_years.hpp"
+#include "small_number.hpp"
 #include "support/decimal_digits.hpp"
 
-namespace command {
+namespace days {
 
-namespace {
-
-// The number written by `count` decimal digits at `text`; nothing when one
-// of them is no digit.
-std::optional<int> digitsAt(std::string_view text, std::size_t offset, std::size_t count)
-{
-    int value = 0;
-    for (std::size_t at = offset; at < offset + count; ++at) {
-        const unsigned digit = support::decimalDigitValue(text[at]);
-        if (digit > 9) return std::nullopt;
-        value = value * 10 + static_cast<int>(digit);
-    }
-    return value;
-}
-
-}  // namespace
-
-std::optional<DateFields> dateFieldsOf(std::string_view text)
+std::optional<DateFields> dateFieldsOf(std::string_view text, DateSeparators separators)
 {
     if (text.size() != 10) return std::nullopt;
     const char separator = text[4];
-    if ((separator != '-' && separator != '/') || text[7] != separator) return std::nullopt;
-    const auto year = digitsAt(text, 0, 4);
-    const auto month = digitsAt(text, 5, 2);
-    const auto day = digitsAt(text, 8, 2);
+    const bool separatorTaken = separator == '-' || (separator == '/' && separators == DateSeparators::dashOrSlash);
+    if (!separatorTaken || text[7] != separator) return std::nullopt;
+    // Fixed widths: each field is all its digits or nothing.
+    const auto year = smallNumberOf(text.substr(0, 4));
+    const auto month = smallNumberOf(text.substr(5, 2), 2);
+    const auto day = smallNumberOf(text.substr(8, 2), 2);
     if (!year || !month || !day) return std::nullopt;
     return DateFields{*year, *month, *day};
 }
@@ -68,10 +53,4 @@ void appendIsoDate(std::string& out, std::chrono::year_month_day date)
     out.append(text.data(), text.size());
 }
 
-bool inTableYears(std::chrono::year_month_day date)
-{
-    const int year{date.year()};
-    return year >= rokuyo::firstTableYear && year <= rokuyo::lastTableYear;
-}
-
-}  // namespace command
+}  // namespace days
