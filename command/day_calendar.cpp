@@ -8,6 +8,7 @@
 #include "days/date_text.hpp"
 #include "day_lines.hpp"
 #include "predicted_days.hpp"
+#include "support/decimal_digits.hpp"
 
 namespace command {
 
@@ -21,20 +22,13 @@ constexpr auto releaseTimestamp = [] {
     const sys_days day = floor<std::chrono::days>(time);
     const year_month_day date{day};
     const hh_mm_ss<seconds> clock{time - day};
-    const auto two = [](char* at, unsigned value) {
-        at[0] = static_cast<char>('0' + value / 10);
-        at[1] = static_cast<char>('0' + value % 10);
-    };
     std::array<char, 16> text{};
-    const auto year = static_cast<unsigned>(int{date.year()});
-    two(&text[0], year / 100);
-    two(&text[2], year % 100);
-    two(&text[4], unsigned{date.month()});
-    two(&text[6], unsigned{date.day()});
+    const std::array<char, 8> dateText = ::days::basicDateText(date);
+    for (std::size_t at = 0; at < dateText.size(); ++at) text[at] = dateText[at];
     text[8] = 'T';
-    two(&text[9], static_cast<unsigned>(clock.hours().count()));
-    two(&text[11], static_cast<unsigned>(clock.minutes().count()));
-    two(&text[13], static_cast<unsigned>(clock.seconds().count()));
+    support::writeTwoDigits(&text[9], static_cast<unsigned>(clock.hours().count()));
+    support::writeTwoDigits(&text[11], static_cast<unsigned>(clock.minutes().count()));
+    support::writeTwoDigits(&text[13], static_cast<unsigned>(clock.seconds().count()));
     text[15] = 'Z';
     return text;
 }();

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/decimal_digits.hpp"
+
 namespace days {
 
 struct DateFields {
@@ -30,9 +32,25 @@ std::optional<DateFields> dateFieldsOf(std::string_view text, DateSeparators sep
 std::optional<std::chrono::year_month_day> realDateOf(const DateFields& fields);
 
 // "YYYY-MM-DD" for a day of a year from 0 to 9999.
-std::array<char, 10> isoDateText(std::chrono::year_month_day date);
+constexpr std::array<char, 10> isoDateText(std::chrono::year_month_day date)
+{
+    const auto year = static_cast<unsigned>(int{date.year()});  // [0, 9999]
+    std::array<char, 10> text{};
+    support::writeTwoDigits(&text[0], year / 100);
+    support::writeTwoDigits(&text[2], year % 100);
+    text[4] = '-';
+    support::writeTwoDigits(&text[5], unsigned{date.month()});
+    text[7] = '-';
+    support::writeTwoDigits(&text[8], unsigned{date.day()});
+    return text;
+}
+
 // "YYYYMMDD", the iCalendar form.
-std::array<char, 8> basicDateText(std::chrono::year_month_day date);
+constexpr std::array<char, 8> basicDateText(std::chrono::year_month_day date)
+{
+    const std::array<char, 10> iso = isoDateText(date);
+    return {iso[0], iso[1], iso[2], iso[3], iso[5], iso[6], iso[8], iso[9]};
+}
 
 // Appends "YYYY-MM-DD".
 void appendIsoDate(std::string& out, std::chrono::year_month_day date);
