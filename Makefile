@@ -3,8 +3,8 @@
 #   make run [TABLE=extended] [YEAR=2000 MONTH=1]   make test
 #   make run GUI=1 [...]   make screenshot [TABLE=extended] [YEAR=… MONTH=…] [TODAY=…]
 #   make dist [TABLE=extended]   make package   make bench   make tables
-# Each step prints one line and keeps its output in build/logs/; a failing
-# step shows the end of its log.
+# Each step prints one line and keeps its output in build/logs/, one log
+# for each goal (and build); a failing step shows the end of its log.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILDS := native native-extended sanitize windows windows-extended
@@ -28,9 +28,12 @@ endif
 NATIVE_BUILD := $(if $(filter extended,$(TABLE)),native-extended,native)
 # What the stand-in host needs: itself and the two DLLs.
 MAIN_TARGETS := standin_host Kelmora Plosvik
+# The Windows builds, one release archive each.
+ARCHIVE_BUILDS := windows windows-extended
 
-.PHONY: all deps node-deps build dist run test package bench tables clean \
-        $(addprefix build-,$(BUILDS)) host-and-dlls
+.PHONY: all deps node-deps build $(addprefix build-,$(BUILDS)) host-and-dlls dist-host dist-command dist \
+        run window-host screenshot test $(addprefix archive-,$(ARCHIVE_BUILDS)) debian-package \
+        calendars-archive package bench tables clean
 
 all: build
 
@@ -43,7 +46,7 @@ deps:
 NODE_MODULES := $(GENERATOR)/node_modules/.package-lock.json
 node-deps: $(NODE_MODULES)
 $(NODE_MODULES): $(GENERATOR)/package-lock.json | deps
-	@$(STEP) $(LOGS)/npm.log "Installing the generator's libraries (npm ci)" \
+	@$(STEP) $(LOGS)/node-deps.log "Installing the generator's libraries (npm ci)" \
 	   npm ci --prefix $(GENERATOR) --no-audit --no-fund
 	@touch $@
 
@@ -63,7 +66,8 @@ $(addprefix build-,$(BUILDS)): build-%: build/%/CMakeCache.txt
 build: $(addprefix build-,$(BUILDS))
 
 host-and-dlls: build/$(WINDOWS_BUILD)/CMakeCache.txt
-	@$(STEP) $(LOGS)/build-$(WINDOWS_BUILD).log "Building the DLLs and the stand-in host ($(WINDOWS_BUILD))" \
+	@$(STEP) $(LOGS)/host-and-dlls-$(WINDOWS_BUILD).log \
+	   "Building the DLLs and the stand-in host ($(WINDOWS_BUILD))" \
 	   cmake --build --preset $(WINDOWS_BUILD) -j $(JOBS) --target $(MAIN_TARGETS)
 
 # The DLLs and the stand-in host into dist/, or dist/extended/: what
@@ -76,16 +80,16 @@ dist-host: host-and-dlls
 
 # The rokuyo command beside the DLLs: the native rokuyo and rokuyo.exe of
 # the same table.
-dist: dist-host dist-command
-.PHONY: dist-host dist-command
 dist-command: host-and-dlls build/$(NATIVE_BUILD)/CMakeCache.txt
-	@$(STEP) $(LOGS)/command-$(NATIVE_BUILD).log "Building the command rokuyo ($(NATIVE_BUILD))" \
+	@$(STEP) $(LOGS)/dist-command-$(NATIVE_BUILD).log "Building the command rokuyo ($(NATIVE_BUILD))" \
 	   cmake --build --preset $(NATIVE_BUILD) -j $(JOBS) --target rokuyo_command
-	@$(STEP) $(LOGS)/command-$(WINDOWS_BUILD).log "Building the command rokuyo.exe ($(WINDOWS_BUILD))" \
+	@$(STEP) $(LOGS)/dist-command-$(WINDOWS_BUILD).log "Building the command rokuyo.exe ($(WINDOWS_BUILD))" \
 	   cmake --build --preset $(WINDOWS_BUILD) -j $(JOBS) --target rokuyo_command
 	@mkdir -p $(DIST)
 	@cp build/$(NATIVE_BUILD)/command/rokuyo build/$(WINDOWS_BUILD)/bin/rokuyo.exe $(DIST)/
 	@echo "The command (rokuyo, rokuyo.exe) is in $(DIST)/"
+
+dist: dist-host dist-command
 
 # The project's own Wine prefix, made on first use.
 WINEPREFIX_MADE := build/wineprefix/system.reg
@@ -94,14 +98,11 @@ $(WINEPREFIX_MADE): | deps
 
 # The console host; with GUI=1 the window host. The console run ends with a
 # word on the extended build when today lies after the years of the
-# default one.
-LISTING_LAST_YEAR := $(shell sed -n 's/^inline constexpr std::int32_t ListingLastYear = \([0-9]*\);$$/\1/p' \
-                       rokuyo/tables/listing.hpp)
+# default one (as cmake/TableYears.cmake reads them from the table).
+LISTING_LAST_YEAR = $(lastword $(shell cmake -DTABLE=listing -P cmake/TableYears.cmake))
 CONSOLE_RUN = $(WINE) $(DIST)/standin-host.exe $(YEAR) $(MONTH) && \
   if [ $(TABLE) = listing ] && [ "$$(date +%Y)" -gt $(LISTING_LAST_YEAR) ]; then \
     echo "Today lies after $(LISTING_LAST_YEAR), the last year of this build: make run TABLE=extended shows the current month."; fi
-run: $(if $(filter 1,$(GUI)),window-host,dist-host) $(WINEPREFIX_MADE)
-	@$(if $(GUI_RUN),$(WINDOW_RUN),$(CONSOLE_RUN))
 
 # The window host: make run GUI=1 [TABLE=…] [YEAR=… MONTH=…] opens its
 # window on $DISPLAY (or says to make a screenshot when there is none);
@@ -113,10 +114,12 @@ WINDOW_HOST_ARGUMENTS := $(if $(TODAY),--today $(TODAY)) $(YEAR) $(MONTH)
 SCREENSHOT := $(DIST)/window-host$(if $(YEAR),-$(YEAR)-$(MONTH)).png
 WINDOW_RUN = if [ -n "$$DISPLAY" ]; then $(WINE) $(WINDOW_HOST) $(WINDOW_HOST_ARGUMENTS); else \
   echo "No display (DISPLAY is not set) for the window: make screenshot$(if $(filter extended,$(TABLE)), TABLE=extended)$(if $(YEAR), YEAR=$(YEAR) MONTH=$(MONTH)) draws it into a PNG file." >&2; exit 1; fi
-.PHONY: window-host screenshot
+
+run: $(if $(GUI_RUN),window-host,dist-host) $(WINEPREFIX_MADE)
+	@$(if $(GUI_RUN),$(WINDOW_RUN),$(CONSOLE_RUN))
 
 window-host: build/$(WINDOWS_BUILD)/CMakeCache.txt
-	@$(STEP) $(LOGS)/build-$(WINDOWS_BUILD).log "Building the DLLs and the window host ($(WINDOWS_BUILD))" \
+	@$(STEP) $(LOGS)/window-host-$(WINDOWS_BUILD).log "Building the DLLs and the window host ($(WINDOWS_BUILD))" \
 	   cmake --build --preset $(WINDOWS_BUILD) -j $(JOBS) --target window_host
 
 screenshot: window-host $(WINEPREFIX_MADE)
@@ -132,39 +135,35 @@ test: build node-deps $(WINEPREFIX_MADE)
 	@printf 'subdirs("%s")\n' $(BUILDS) > build/CTestTestfile.cmake
 	cd build && ctest --output-on-failure -j $(JOBS)
 
-# One archive per variant in dist/, each unpacked and checked.
-package: build/windows/CMakeCache.txt build/windows-extended/CMakeCache.txt
-	@mkdir -p dist
-	@for variant in windows windows-extended; do \
-	   $(STEP) $(LOGS)/package-$$variant.log "Packing the archive of $$variant" \
-	     cmake --build --preset $$variant -j $(JOBS) --target package_archive && \
-	   cp build/$$variant/package/*.zip dist/ || exit 1; done
-	@cd dist && ls -l *.zip
+# The packages, each packed and checked by its build (package/): one
+# release archive per Windows build, and of the native extended build the
+# command's Debian package and the archive of ready calendar files. All of
+# them into dist/.
+$(addprefix archive-,$(ARCHIVE_BUILDS)): archive-%: build/%/CMakeCache.txt
+	@$(STEP) $(LOGS)/archive-$*.log "Packing the archive of $*" \
+	   cmake --build --preset $* -j $(JOBS) --target package_archive
 
-# The extended command's Debian package and the archive of ready calendar
-# files, from the native extended build, into dist/ beside the archives.
-package: package-native
-.PHONY: package-native
-package-native: build/native-extended/CMakeCache.txt
-	@mkdir -p dist
-	@$(STEP) $(LOGS)/package-deb.log "Packing the Debian package of the command (native-extended)" \
+debian-package: build/native-extended/CMakeCache.txt
+	@$(STEP) $(LOGS)/debian-package.log "Packing the Debian package of the command (native-extended)" \
 	   cmake --build --preset native-extended -j $(JOBS) --target package_deb
-	@$(STEP) $(LOGS)/package-calendars.log "Packing the archive of calendar files (native-extended)" \
-	   cmake --build --preset native-extended -j $(JOBS) --target package_calendars
-	@cp build/native-extended/package/debian/*.deb build/native-extended/package/calendars/*.zip dist/
-	@grep '^lintian: [EWI]:' $(LOGS)/package-deb.log || echo "lintian: no tags"
-	@cd dist && ls -l *.deb
 
-# The command over every day of the extended build: natively, and
-# rokuyo.exe under Wine.
-bench: bench-command
-.PHONY: bench-command
-bench-command: build-native-extended build-windows-extended $(WINEPREFIX_MADE)
+calendars-archive: build/native-extended/CMakeCache.txt
+	@$(STEP) $(LOGS)/calendars-archive.log "Packing the archive of calendar files (native-extended)" \
+	   cmake --build --preset native-extended -j $(JOBS) --target package_calendars
+
+package: $(addprefix archive-,$(ARCHIVE_BUILDS)) debian-package calendars-archive
+	@mkdir -p dist
+	@cp $(foreach build,$(ARCHIVE_BUILDS),build/$(build)/package/windows/*.zip) \
+	    build/native-extended/package/debian/*.deb build/native-extended/package/calendars/*.zip dist/
+	@grep '^lintian: [EWI]:' $(LOGS)/debian-package.log || echo "lintian: no tags"
+	@cd dist && ls -l *.zip *.deb
+
+# The command over every day of the extended build, natively and
+# rokuyo.exe under Wine; then Getroku natively, both DLL variants under
+# Wine, and their sizes.
+bench: build-native build-native-extended build-windows build-windows-extended $(WINEPREFIX_MADE)
 	@command/bench/time_command.sh build/native-extended/command/rokuyo
 	@command/bench/time_command.sh build/windows-extended/bin/rokuyo.exe $(WINE)
-
-# Getroku natively, then both DLL variants under Wine, and their sizes.
-bench: build-native build-windows build-windows-extended $(WINEPREFIX_MADE)
 	build/native/rokuyo/bench/getroku_benchmark
 	@for variant in windows windows-extended; do \
 	   echo "== $$variant"; $(WINE) build/$$variant/bin/plosvik-benchmark.exe; \

@@ -1,3 +1,4 @@
+# What the tests need, found only when they are built (BUILD_TESTING).
 # GoogleTest for both builds: the installed one natively, and built from the
 # sources that Debian ships (package googletest) for Windows.
 if(CMAKE_CROSSCOMPILING)

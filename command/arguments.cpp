@@ -6,6 +6,8 @@
 #include "days/build_years.hpp"
 #include "days/date_text.hpp"
 #include "days/small_number.hpp"
+#include "forms.hpp"
+#include "messages.hpp"
 #include "rokuyo/table_years.hpp"
 
 namespace command {
@@ -14,63 +16,22 @@ namespace {
 
 using namespace std::chrono;
 
-enum class Form : std::size_t { days, month, find, calendar };
-constexpr std::size_t formCount = 4;
-
-constexpr std::array<std::string_view, formCount> formNames{"rokuyo [DATE...]", "rokuyo month", "rokuyo find",
-                                                            "rokuyo ics"};
-
-enum class Option : std::size_t { from, to, label, output, format, today };
-constexpr std::size_t optionCount = 6;
-
-struct OptionSpec {
-    Option option;
-    std::string_view name;       // the long name
-    std::string_view shortName;  // or empty
-    std::string_view valueName;
-    std::array<bool, formCount> forms;  // by Form
-};
-
-// Every option once; each form takes those marked for it.
-constexpr std::array<OptionSpec, optionCount> optionSpecs{{
-    {Option::from, "--from", "", "DATE", {false, false, true, true}},
-    {Option::to, "--to", "", "DATE", {false, false, true, true}},
-    {Option::label, "--label", "", "LABEL...", {false, false, false, true}},
-    {Option::output, "--output", "-o", "FILE", {false, false, false, true}},
-    {Option::format, "--format", "", "FORMAT", {true, false, true, false}},
-    {Option::today, "--today", "", "DATE", {true, true, false, false}},
-}};
-
-constexpr bool specsInOptionOrder()
+bool takes(const FormSpec& form, Option option)
 {
-    for (std::size_t index = 0; index < optionSpecs.size(); ++index)
-        if (static_cast<std::size_t>(optionSpecs[index].option) != index) return false;
-    return true;
+    for (const TakenOption& taken : form.options)
+        if (taken.option == option) return true;
+    return false;
 }
-static_assert(specsInOptionOrder(), "optionSpecs[n] describes Option n");
-
-std::size_t indexOf(Form form) { return static_cast<std::size_t>(form); }
-std::size_t indexOf(Option option) { return static_cast<std::size_t>(option); }
 
 // "rokuyo find takes --from DATE, --to DATE and --format FORMAT"
-std::string optionsOfText(Form form)
+std::string optionsOfText(const FormSpec& form)
 {
     std::vector<std::string> taken;
-    for (const OptionSpec& spec : optionSpecs) {
-        if (!spec.forms[indexOf(form)]) continue;
-        std::string text(spec.shortName.empty() ? spec.name : spec.shortName);
-        text += ' ';
-        text += spec.valueName;
-        taken.push_back(text);
+    for (const TakenOption& option : form.options) {
+        const OptionSpec& spec = specOf(option.option);
+        taken.push_back(optionWithValue(shownName(spec), spec));
     }
-    std::string text(formNames[indexOf(form)]);
-    if (taken.empty()) return text + " takes no option";
-    text += " takes ";
-    for (std::size_t index = 0; index < taken.size(); ++index) {
-        if (index > 0) text += index + 1 == taken.size() ? " and " : ", ";
-        text += taken[index];
-    }
-    return text;
+    return messages::formTakes(formTitle(form), messages::listed(taken, ", ", " and "));
 }
 
 const OptionSpec* optionNamed(std::string_view name)
@@ -93,11 +54,16 @@ std::string quoted(std::string_view text)
 // What the options and the other arguments of one form hold.
 struct Collected {
     std::vector<std::string_view> operands;
-    std::array<std::optional<std::string_view>, optionCount> values;
-    std::vector<std::string_view> labels;  // of --label
+    std::array<std::optional<std::string_view>, optionSpecs.size()> values;
+    std::vector<std::string_view> labels;  // of --label, which takes several
+
+    const std::optional<std::string_view>& valueOf(Option option) const
+    {
+        return values[static_cast<std::size_t>(option)];
+    }
 };
 
-std::variant<Collected, ArgumentError> collect(Form form, std::span<const std::string> arguments)
+std::variant<Collected, ArgumentError> collect(const FormSpec& form, std::span<const std::string> arguments)
 {
     Collected collected;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
@@ -110,10 +76,9 @@ std::variant<Collected, ArgumentError> collect(Form form, std::span<const std::s
         const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string_view::npos;
         const std::string_view name = argument.substr(0, equals);
         const OptionSpec* spec = optionNamed(name);
-        if (spec == nullptr) return ArgumentError{"unknown option " + quoted(name) + ": " + optionsOfText(form)};
-        if (!spec->forms[indexOf(form)])
-            return ArgumentError{std::string(name) + " is not for " + std::string(formNames[indexOf(form)]) + ": " +
-                                 optionsOfText(form)};
+        if (spec == nullptr) return ArgumentError{messages::unknownOption(quoted(name), optionsOfText(form))};
+        if (!takes(form, spec->option))
+            return ArgumentError{messages::optionNotForForm(name, formTitle(form), optionsOfText(form))};
 
         if (spec->option == Option::label) {
             const std::size_t before = collected.labels.size();
@@ -121,17 +86,17 @@ std::variant<Collected, ArgumentError> collect(Form form, std::span<const std::s
             while (at + 1 < arguments.size() && !looksLikeOption(arguments[at + 1]))
                 collected.labels.push_back(arguments[++at]);
             if (collected.labels.size() == before)
-                return ArgumentError{"--label needs at least one LABEL: " + std::string(allowedLabelsText)};
+                return ArgumentError{messages::optionNeedsLabel(spec->name, allowedLabelsText)};
             continue;
         }
-        std::optional<std::string_view>& value = collected.values[indexOf(spec->option)];
-        if (value) return ArgumentError{std::string(name) + " is given twice"};
+        std::optional<std::string_view>& value = collected.values[static_cast<std::size_t>(spec->option)];
+        if (value) return ArgumentError{messages::optionGivenTwice(name)};
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else if (at + 1 < arguments.size()) {
             value = arguments[++at];
         } else {
-            return ArgumentError{std::string(name) + " needs a value: " + std::string(spec->valueName)};
+            return ArgumentError{messages::optionNeedsValue(name, spec->valueName)};
         }
     }
     return collected;
@@ -142,11 +107,10 @@ std::variant<year_month_day, ArgumentError> dateArgument(std::string_view what, 
 {
     const std::string prefix = what.empty() ? "" : std::string(what) + ": ";
     const auto fields = ::days::dateFieldsOf(text, ::days::DateSeparators::dashOrSlash);
-    if (!fields) return ArgumentError{prefix + "not a date: " + quoted(text) + " (dates are YYYY-MM-DD or YYYY/MM/DD)"};
+    if (!fields) return ArgumentError{prefix + messages::notADate(quoted(text))};
     const auto date = ::days::realDateOf(*fields);
-    if (!date) return ArgumentError{prefix + "no such day: " + std::string(text)};
-    if (!::days::inTableYears(date->year()))
-        return ArgumentError{prefix + ::days::outsideTheYearsText(text, fields->year)};
+    if (!date) return ArgumentError{prefix + messages::noSuchDay(text)};
+    if (!::days::inTableYears(date->year())) return ArgumentError{prefix + outsideTheYearsText(text, fields->year)};
     return *date;
 }
 
@@ -154,9 +118,9 @@ std::variant<year_month_day, ArgumentError> dateArgument(std::string_view what, 
 std::optional<ArgumentError> readDateOption(const Collected& collected, Option option,
                                             std::optional<year_month_day>& date)
 {
-    const auto& value = collected.values[indexOf(option)];
+    const auto& value = collected.valueOf(option);
     if (!value) return std::nullopt;
-    auto read = dateArgument(optionSpecs[indexOf(option)].name, *value);
+    auto read = dateArgument(specOf(option).name, *value);
     if (auto* error = std::get_if<ArgumentError>(&read)) return *error;
     date = std::get<year_month_day>(read);
     return std::nullopt;
@@ -164,11 +128,13 @@ std::optional<ArgumentError> readDateOption(const Collected& collected, Option o
 
 std::variant<DayFormat, ArgumentError> formatOf(const Collected& collected)
 {
-    const auto& value = collected.values[indexOf(Option::format)];
-    if (!value || *value == "text") return DayFormat::text;
-    if (*value == "tsv") return DayFormat::tsv;
-    if (*value == "json") return DayFormat::json;
-    return ArgumentError{"--format must be text, tsv or json, got " + quoted(*value)};
+    const auto& value = collected.valueOf(Option::format);
+    if (!value) return defaultDayFormat;
+    if (const auto format = dayFormatNamed(*value)) return *format;
+    std::vector<std::string> names;
+    for (const FormatSpec& spec : formatSpecs) names.emplace_back(spec.name);
+    return ArgumentError{
+        messages::valueIsOneOf(specOf(Option::format).name, messages::listed(names, ", ", " or "), quoted(*value))};
 }
 
 std::variant<LabelSet, ArgumentError> labelSetOf(const std::vector<std::string_view>& names)
@@ -176,8 +142,7 @@ std::variant<LabelSet, ArgumentError> labelSetOf(const std::vector<std::string_v
     LabelSet labels{};
     for (const std::string_view name : names) {
         const auto index = labelIndexOfName(name);
-        if (!index) return ArgumentError{"unknown label " + quoted(name) + ": a label is one of " +
-                                         std::string(allowedLabelsText)};
+        if (!index) return ArgumentError{messages::unknownLabel(quoted(name), allowedLabelsText)};
         labels[*index] = true;
     }
     return labels;
@@ -188,17 +153,26 @@ struct DateRange {
     year_month_day from;
     year_month_day to;
 };
-std::variant<DateRange, ArgumentError> rangeOf(Form form, const Collected& collected)
+std::variant<DateRange, ArgumentError> rangeOf(const FormSpec& form, const Collected& collected)
 {
     std::optional<year_month_day> from;
     std::optional<year_month_day> to;
     if (auto error = readDateOption(collected, Option::from, from)) return *error;
     if (auto error = readDateOption(collected, Option::to, to)) return *error;
-    if (!from || !to)
-        return ArgumentError{std::string(formNames[indexOf(form)]) + " needs --from DATE and --to DATE"};
-    if (sys_days{*from} > sys_days{*to})
-        return ArgumentError{"--from " + std::string(::days::isoDateText(*from).data(), 10) + " lies after --to " +
-                             std::string(::days::isoDateText(*to).data(), 10)};
+    if (!from || !to) {
+        std::vector<std::string> required;
+        for (const TakenOption& taken : form.options) {
+            const OptionSpec& spec = specOf(taken.option);
+            if (taken.required) required.push_back(optionWithValue(shownName(spec), spec));
+        }
+        return ArgumentError{messages::formNeedsOptions(formTitle(form), messages::listed(required, ", ", " and "))};
+    }
+    if (sys_days{*from} > sys_days{*to}) {
+        const auto fromText = ::days::isoDateText(*from);
+        const auto toText = ::days::isoDateText(*to);
+        return ArgumentError{messages::rangeBackwards(specOf(Option::from).name, {fromText.data(), fromText.size()},
+                                                      specOf(Option::to).name, {toText.data(), toText.size()})};
+    }
     return DateRange{*from, *to};
 }
 
@@ -210,8 +184,9 @@ std::variant<Request, ArgumentError> daysRequest(const Collected& collected)
     request.format = std::get<DayFormat>(format);
     if (auto error = readDateOption(collected, Option::today, request.today)) return *error;
     for (const std::string_view operand : collected.operands) {
-        if (operand == "month" || operand == "find" || operand == "ics")
-            return ArgumentError{quoted(operand) + " must come first, before every other argument"};
+        for (const FormSpec& form : formSpecs)
+            if (!form.word.empty() && operand == form.word)
+                return ArgumentError{messages::wordMustComeFirst(quoted(operand))};
         auto date = dateArgument("", operand);
         if (auto* error = std::get_if<ArgumentError>(&date)) return *error;
         request.dates.push_back(std::get<year_month_day>(date));
@@ -225,18 +200,17 @@ std::variant<Request, ArgumentError> monthRequest(const Collected& collected)
     if (auto error = readDateOption(collected, Option::today, request.today)) return *error;
     const auto& operands = collected.operands;
     if (operands.empty()) return request;
+    const FormSpec& form = specOf(Form::month);
     if (operands.size() != 2)
-        return ArgumentError{"rokuyo month takes YEAR MONTH or neither, got " + std::to_string(operands.size()) +
-                             (operands.size() == 1 ? " value" : " values")};
+        return ArgumentError{messages::formTakesOperandsOrNone(formTitle(form), form.operands, operands.size())};
     const auto yearNumber = ::days::smallNumberOf(operands[0]);
     if (!yearNumber)
-        return ArgumentError{"YEAR must be a year of this build, " + std::to_string(rokuyo::firstTableYear) + " to " +
-                             std::to_string(rokuyo::lastTableYear) + ", got " + quoted(operands[0])};
+        return ArgumentError{messages::yearNotOfBuild(rokuyo::firstTableYear, rokuyo::lastTableYear, quoted(operands[0]))};
     const auto monthNumber = ::days::smallNumberOf(operands[1]);
     if (!monthNumber || *monthNumber < 1 || *monthNumber > 12)
-        return ArgumentError{"MONTH must be 1 to 12, got " + quoted(operands[1])};
+        return ArgumentError{messages::monthNotOfYear(quoted(operands[1]))};
     if (*yearNumber < rokuyo::firstTableYear || *yearNumber > rokuyo::lastTableYear)
-        return ArgumentError{::days::outsideTheYearsText(operands[0], *yearNumber)};
+        return ArgumentError{outsideTheYearsText(operands[0], *yearNumber)};
     request.month = year{*yearNumber} / month{static_cast<unsigned>(*monthNumber)};
     return request;
 }
@@ -244,12 +218,13 @@ std::variant<Request, ArgumentError> monthRequest(const Collected& collected)
 std::variant<Request, ArgumentError> findRequest(const Collected& collected)
 {
     FindRequest request;
+    const FormSpec& form = specOf(Form::find);
     if (collected.operands.empty())
-        return ArgumentError{"rokuyo find needs at least one LABEL: " + std::string(allowedLabelsText)};
+        return ArgumentError{messages::formNeedsLabel(formTitle(form), allowedLabelsText)};
     const auto labels = labelSetOf(collected.operands);
     if (const auto* error = std::get_if<ArgumentError>(&labels)) return *error;
     request.labels = std::get<LabelSet>(labels);
-    const auto range = rangeOf(Form::find, collected);
+    const auto range = rangeOf(form, collected);
     if (const auto* error = std::get_if<ArgumentError>(&range)) return *error;
     request.from = std::get<DateRange>(range).from;
     request.to = std::get<DateRange>(range).to;
@@ -259,13 +234,13 @@ std::variant<Request, ArgumentError> findRequest(const Collected& collected)
     return request;
 }
 
-std::variant<Request, ArgumentError> calendarRequest(const Collected& collected)
+std::variant<Request, ArgumentError> icsRequest(const Collected& collected)
 {
-    CalendarRequest request;
+    IcsRequest request;
+    const FormSpec& form = specOf(Form::ics);
     if (!collected.operands.empty())
-        return ArgumentError{"unexpected argument " + quoted(collected.operands.front()) + ": " +
-                             optionsOfText(Form::calendar)};
-    const auto range = rangeOf(Form::calendar, collected);
+        return ArgumentError{messages::unexpectedArgument(quoted(collected.operands.front()), optionsOfText(form))};
+    const auto range = rangeOf(form, collected);
     if (const auto* error = std::get_if<ArgumentError>(&range)) return *error;
     request.from = std::get<DateRange>(range).from;
     request.to = std::get<DateRange>(range).to;
@@ -273,41 +248,66 @@ std::variant<Request, ArgumentError> calendarRequest(const Collected& collected)
     if (const auto* error = std::get_if<ArgumentError>(&labels)) return *error;
     request.labels = std::get<LabelSet>(labels);
     if (collected.labels.empty()) request.labels.fill(true);
-    if (const auto& path = collected.values[indexOf(Option::output)]) {
-        if (path->empty()) return ArgumentError{"-o needs a file name"};
+    if (const auto& path = collected.valueOf(Option::output)) {
+        if (path->empty()) return ArgumentError{messages::optionNeedsFileName(shownName(specOf(Option::output)))};
         request.outputPath = std::string(*path);
     }
     return request;
 }
 
+std::variant<Request, ArgumentError> requestOf(Form form, const Collected& collected)
+{
+    switch (form) {
+    case Form::days: return daysRequest(collected);
+    case Form::month: return monthRequest(collected);
+    case Form::find: return findRequest(collected);
+    case Form::ics: return icsRequest(collected);
+    }
+    return ArgumentError{"unknown form"};
+}
+
+Request requestOf(Standalone standalone)
+{
+    switch (standalone) {
+    case Standalone::help: return HelpRequest{};
+    case Standalone::version: return VersionRequest{};
+    }
+    return HelpRequest{};
+}
+
+// The form that the first argument chooses, else the one without a word.
+const FormSpec& formChosenBy(std::span<const std::string> arguments)
+{
+    if (!arguments.empty())
+        for (const FormSpec& form : formSpecs)
+            if (!form.word.empty() && arguments.front() == form.word) return form;
+    return formSpecs.front();
+}
+
 }  // namespace
+
+std::string outsideTheYearsText(std::string_view what, int year)
+{
+    std::string text =
+        messages::outsideTheYears(what, year < rokuyo::firstTableYear, rokuyo::firstTableYear, rokuyo::lastTableYear);
+    if (::days::extendedBuildCovers(year))
+        text += messages::extendedBuildCovers(rokuyo::extendedBuildFirstYear, rokuyo::extendedBuildLastYear);
+    return text;
+}
 
 std::variant<Request, ArgumentError> readArguments(std::span<const std::string> arguments)
 {
-    for (const std::string& argument : arguments)
-        if (argument == "--help" || argument == "-h") return HelpRequest{};
-    for (const std::string& argument : arguments)
-        if (argument == "--version") return VersionRequest{};
+    // Each stand-alone option wins wherever it is, the first of the table first.
+    for (const StandaloneSpec& standalone : standaloneSpecs)
+        for (const std::string& argument : arguments)
+            if (argument == standalone.name || (!standalone.shortName.empty() && argument == standalone.shortName))
+                return requestOf(standalone.request);
 
-    Form form = Form::days;
-    std::span<const std::string> rest = arguments;
-    if (!arguments.empty()) {
-        const std::string& first = arguments.front();
-        if (first == "month") form = Form::month;
-        else if (first == "find") form = Form::find;
-        else if (first == "ics") form = Form::calendar;
-        if (form != Form::days) rest = arguments.subspan(1);
-    }
+    const FormSpec& form = formChosenBy(arguments);
+    const std::span<const std::string> rest = form.word.empty() ? arguments : arguments.subspan(1);
     auto collected = collect(form, rest);
     if (auto* error = std::get_if<ArgumentError>(&collected)) return *error;
-    const Collected& read = std::get<Collected>(collected);
-    switch (form) {
-    case Form::days: return daysRequest(read);
-    case Form::month: return monthRequest(read);
-    case Form::find: return findRequest(read);
-    case Form::calendar: return calendarRequest(read);
-    }
-    return ArgumentError{"unknown form"};
+    return requestOf(form.form, std::get<Collected>(collected));
 }
 
 }  // namespace command

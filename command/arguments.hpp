@@ -9,44 +9,41 @@
 #include <variant>
 #include <vector>
 
-#include "day_lines.hpp"
 #include "label_names.hpp"
+#include "list_formats.hpp"
 
 namespace command {
 
 struct HelpRequest {};
 struct VersionRequest {};
 
-// rokuyo [DATE...] [--format F] [--today DATE]
+// What each form (forms.hpp) asks for.
 struct DaysRequest {
     std::vector<std::chrono::year_month_day> dates;  // none: today
     std::optional<std::chrono::year_month_day> today;
-    DayFormat format = DayFormat::text;
+    DayFormat format = defaultDayFormat;
 };
 
-// rokuyo month [YEAR MONTH] [--today DATE]
 struct MonthRequest {
     std::optional<std::chrono::year_month> month;  // none: today's
     std::optional<std::chrono::year_month_day> today;
 };
 
-// rokuyo find LABEL... --from DATE --to DATE [--format F]
 struct FindRequest {
     LabelSet labels{};
     std::chrono::year_month_day from;
     std::chrono::year_month_day to;
-    DayFormat format = DayFormat::text;
+    DayFormat format = defaultDayFormat;
 };
 
-// rokuyo ics --from DATE --to DATE [--label LABEL...] [-o FILE]
-struct CalendarRequest {
+struct IcsRequest {
     std::chrono::year_month_day from;
     std::chrono::year_month_day to;
     LabelSet labels{};  // every label when none is given
     std::optional<std::string> outputPath;
 };
 
-using Request = std::variant<HelpRequest, VersionRequest, DaysRequest, MonthRequest, FindRequest, CalendarRequest>;
+using Request = std::variant<HelpRequest, VersionRequest, DaysRequest, MonthRequest, FindRequest, IcsRequest>;
 
 // What is wrong, naming the argument and what it may be.
 struct ArgumentError {
@@ -56,5 +53,10 @@ struct ArgumentError {
 // Reads the arguments after the program's name (UTF-8). Every date must
 // lie in the years of this build's table.
 std::variant<Request, ArgumentError> readArguments(std::span<const std::string> arguments);
+
+// Where a day outside the build's years lies: "2101-01-01 lies after the
+// years of this build, 1900 to 2100", naming the extended build when it
+// covers the day.
+std::string outsideTheYearsText(std::string_view what, int year);
 
 }  // namespace command

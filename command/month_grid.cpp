@@ -1,6 +1,6 @@
 #include "month_grid.hpp"
 
-#include "day_lines.hpp"
+#include "day_label.hpp"
 #include "days/month_text.hpp"
 #include "label_names.hpp"
 

@@ -1,9 +1,8 @@
 #include "predicted_days.hpp"
 
 #include <algorithm>
-#include <span>
 
-#include "day_lines.hpp"
+#include "day_label.hpp"
 #include "rokuyo/table_years.hpp"
 
 namespace command {
@@ -12,40 +11,12 @@ namespace {
 
 using namespace std::chrono;
 
-#if ROKUYO_EXTENDED_TABLE
-constexpr std::span<const rokuyo::PredictedMonthStart> predictedMonthStarts{rokuyo::ExtendedPredictedMonthStarts};
-#else
-constexpr std::span<const rokuyo::PredictedMonthStart> predictedMonthStarts{};
-#endif
+using rokuyo::predictedMonthStarts;
 
 constexpr sys_days dayOf(const rokuyo::CivilDate& date)
 {
     return sys_days{year{date.year} / month{static_cast<unsigned>(date.month)} / day{static_cast<unsigned>(date.day)}};
 }
-
-// The library checks that each listed start is one of its table's month
-// starts. What the spans rely on besides: the other date is the day before
-// or after, and the starts ascend. The first start that breaks it, or -1.
-constexpr int firstBadPredictedStart()
-{
-    for (std::size_t index = 0; index < predictedMonthStarts.size(); ++index) {
-        const rokuyo::PredictedMonthStart& start = predictedMonthStarts[index];
-        const auto distance = (dayOf(start.otherDate) - dayOf(start.tableDate)).count();
-        const bool ascending = index == 0 || dayOf(predictedMonthStarts[index - 1].tableDate) < dayOf(start.tableDate);
-        if ((distance != 1 && distance != -1) || !ascending) return static_cast<int>(index);
-    }
-    return -1;
-}
-
-// Fails naming the start's index as the template argument.
-template <int badStart>
-constexpr bool noBadPredictedStart()
-{
-    static_assert(badStart == -1, "a predicted month start whose other date is not the day before or after it, "
-                                  "or that does not come after the one before it");
-    return true;
-}
-static_assert(noBadPredictedStart<firstBadPredictedStart()>());
 
 constexpr sys_days lastTableDay{year{rokuyo::lastTableYear} / December / 31};
 

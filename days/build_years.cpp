@@ -1,7 +1,6 @@
 #include "build_years.hpp"
 
 #include "rokuyo/table_years.hpp"
-#include "rokuyo/tables/extended.hpp"
 
 namespace days {
 
@@ -10,22 +9,10 @@ bool inTableYears(std::chrono::year year)
     return int{year} >= rokuyo::firstTableYear && int{year} <= rokuyo::lastTableYear;
 }
 
-std::string yearsOfThisBuildText()
+bool extendedBuildCovers(int year)
 {
-    return "the years of this build, " + std::to_string(rokuyo::firstTableYear) + " to " +
-           std::to_string(rokuyo::lastTableYear);
-}
-
-std::string outsideTheYearsText(std::string_view what, int year)
-{
-    std::string text(what);
-    text += year < rokuyo::firstTableYear ? " lies before " : " lies after ";
-    text += yearsOfThisBuildText();
-    const bool extendedCovers = year >= rokuyo::ExtendedFirstYear && year <= rokuyo::ExtendedLastYear;
-    if (rokuyo::lastTableYear < rokuyo::ExtendedLastYear && extendedCovers)
-        text += "; the extended build of rokuyo names the days of " + std::to_string(rokuyo::ExtendedFirstYear) +
-                " to " + std::to_string(rokuyo::ExtendedLastYear);
-    return text;
+    const bool inExtendedYears = year >= rokuyo::extendedBuildFirstYear && year <= rokuyo::extendedBuildLastYear;
+    return inExtendedYears && !inTableYears(std::chrono::year{year});
 }
 
 std::string whyNoNames(std::chrono::year_month shown)

@@ -1,23 +1,19 @@
 #pragma once
-// The years of this build's table: whether a day lies in them, and what
-// the command and the hosts say of a day or a month outside them.
+// The years of this build's table: whether a day lies in them, whether the
+// extended build names a year that this one does not, and what the hosts
+// say of a month without names. The command words its own messages.
 
 #include <chrono>
 #include <string>
-#include <string_view>
 
 namespace days {
 
 // Whether a year lies in the years of this build's table.
 bool inTableYears(std::chrono::year year);
 
-// "the years of this build, 1900 to 2020"
-std::string yearsOfThisBuildText();
-
-// Where a day outside the build's years lies: "2101-01-01 lies after the
-// years of this build, 1900 to 2100", naming the extended build when it
-// covers the day.
-std::string outsideTheYearsText(std::string_view what, int year);
+// Whether the extended build names the days of a year that this build
+// does not (never true in the extended build itself).
+bool extendedBuildCovers(int year);
 
 // Why a month shows no day names: it lies before or after the build's
 // years, or the plug-in gave none inside them (Kelmora.dll not bound).

@@ -27,7 +27,8 @@ static_assert(noBadRecord<yearOfRecord(extended, firstRecordDifferingFrom(extend
               "the extended table's records of the listing's years are the listing's");
 
 // The predicted month starts lie after the listing's years and are month
-// starts of the extended table.
+// starts of the extended table; each could fall a day earlier or later, and
+// they ascend.
 constexpr bool predictedStartsAreTableStarts()
 {
     for (const PredictedMonthStart& predicted : ExtendedPredictedMonthStarts) {
@@ -43,5 +44,6 @@ constexpr bool predictedStartsAreTableStarts()
     return true;
 }
 static_assert(predictedStartsAreTableStarts(), "each predicted month start is one of the extended table's, after the listing");
+static_assert(noBadPredictedStart<firstBadPredictedStart(ExtendedPredictedMonthStarts)>());
 
 }  // namespace rokuyo::table_checks

@@ -267,6 +267,33 @@ constexpr int firstRecordDifferingFrom(Table table, Table reference)
     });
 }
 
+// The index of the first predicted month start whose other date is not the
+// day before or after its table date, or that does not come after the one
+// before it (what the command's spans of predicted days rely on), or -1.
+constexpr int firstBadPredictedStart(std::span<const PredictedMonthStart> starts)
+{
+    constexpr auto dayOf = [](const CivilDate& date) {
+        return std::chrono::sys_days{std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
+                                     std::chrono::day{static_cast<unsigned>(date.day)}};
+    };
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        const auto distance = (dayOf(starts[index].otherDate) - dayOf(starts[index].tableDate)).count();
+        const bool ascending = index == 0 || dayOf(starts[index - 1].tableDate) < dayOf(starts[index].tableDate);
+        if ((distance != 1 && distance != -1) || !ascending) return static_cast<int>(index);
+    }
+    return -1;
+}
+
+// Compiles only for -1: a failing check instantiates it with the index of
+// the first bad predicted start.
+template <int firstBadIndex>
+constexpr bool noBadPredictedStart()
+{
+    static_assert(firstBadIndex == -1, "the predicted month start at firstBadIndex has another date that is not the "
+                                       "day before or after it, or does not come after the one before it");
+    return true;
+}
+
 // Every check of a table, run by instantiating this with its records and
 // the year of its first record.
 template <const auto& records, std::int32_t firstYear, YearEndMonths yearEnds = YearEndMonths::ordinaryOnly>

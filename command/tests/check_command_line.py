@@ -61,7 +61,7 @@ def cases(o):
     days_options = "rokuyo [DATE...] takes --format FORMAT and --today DATE"
     ics_options = "rokuyo ics takes --from DATE, --to DATE, --label LABEL... and -o FILE"
     stamp = o.release_date.replace("-", "")
-    one_day_calendar = "".join(line + "\r\n" for line in [
+    one_day_ics = "".join(line + "\r\n" for line in [
         "BEGIN:VCALENDAR", "VERSION:2.0", f"PRODID:-//{o.project}//{o.project} {o.version}//JA",
         "CALSCALE:GREGORIAN", "METHOD:PUBLISH", "X-WR-CALNAME:六曜",
         "BEGIN:VEVENT", f"UID:{o.project.lower()}-20000101@{o.project.lower()}", f"DTSTAMP:{stamp}T000000Z",
@@ -100,8 +100,8 @@ def cases(o):
         Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06"], 0, ""),
         Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06", "--format", "json"], 0, "[]\n"),
         # An iCalendar file, to the byte.
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, one_day_calendar),
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "大安"], 0, one_day_calendar),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, one_day_ics),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "大安"], 0, one_day_ics),
         # Help and version.
         Case(here(), ["--help"], 0, pattern=f"usage: rokuyo \\[DATE\\.\\.\\.\\].*{first}-01-01 to {last}-12-31.*"),
         Case(here(), ["find", "-h"], 0, pattern="usage: rokuyo .*"),

@@ -1,16 +1,20 @@
-"""The command's TSV for every day of the build's years against an oracle
+"""The command's days for every day of the build's years against an oracle
 that is not the command: Kelmora.dll's answers (kelmora-days.exe, code page
 932 read by Python's own codec), or the month-start generator's calendar
 (one line a day, "YYYY/MM/DD month day leap", computed from the ephemeris).
+The command's JSON is read by its fields' names, those the oracle knows:
+a field added to it is no difference.
 One walk; each kind of difference is reported at its first day.
     check_days_against.py kelmora WINE_RUN ROKUYO_EXE KELMORA_DAYS_EXE FIRST LAST
     check_days_against.py generator ROKUYO DAYS_FILE FIRST LAST"""
 
 import datetime
+import json
 import sys
 
 from command_runner import Command
 from generator_days import ROMAJI, read_generator_days
+
 
 
 def every_day(first, last):
@@ -21,16 +25,22 @@ def every_day(first, last):
 
 
 def command_days(command, first, last):
-    """rokuyo find with all six labels: every day, as TSV."""
+    """rokuyo find with all six labels: every day, as JSON objects."""
     result = command.run(["find", *ROMAJI.values(), "--from", f"{first}-01-01", "--to", f"{last}-12-31",
-                          "--format", "tsv"])
+                          "--format", "json"])
     if result.status != 0:
         raise SystemExit(f"rokuyo find failed ({result.status}): {result.error_text()}")
-    return result.text().split("\n")[:-1]
+    return json.loads(result.text())
+
+
+def day_fields(date, label, month, leap, day):
+    """A day as the command's JSON names its fields."""
+    return {"date": date, "label": label, "romaji": ROMAJI[label], "lunar_month": month, "leap": leap,
+            "lunar_day": day}
 
 
 def kelmora_days(wine_run, walker, first, last):
-    """(date, label, romaji, month, leap, day) for each day, from Getroku's bytes."""
+    """The fields of each day, from Getroku's bytes."""
     result = Command(walker, wine_run).run([])
     if result.status != 0:
         raise SystemExit(f"kelmora-days failed ({result.status}): {result.error_text()}")
@@ -39,36 +49,36 @@ def kelmora_days(wine_run, walker, first, last):
         date, answer = line[:10].decode("ascii"), line[11:]
         label = answer[:4].decode("cp932")
         if len(answer) != 12 or answer[4:5] != b"," or answer[11:] != b"\0" or label not in ROMAJI:
-            rows.append((date, f"no label answer {answer!r}"))
+            rows.append({"date": date, "label": f"no label answer {answer!r}"})
             continue
-        leap = "1" if answer[5:6] == b"*" else "0"
-        rows.append((date, label, ROMAJI[label], str(int(answer[6:8])), leap, str(int(answer[9:11]))))
+        rows.append(day_fields(date, label, int(answer[6:8]), answer[5:6] == b"*", int(answer[9:11])))
     return rows
 
 
 def generator_days(path):
-    return [(date.isoformat(), lunar.label, ROMAJI[lunar.label], str(lunar.month), "1" if lunar.leap else "0",
-             str(lunar.day)) for date, lunar in read_generator_days(path).items()]
+    return [day_fields(date.isoformat(), lunar.label, lunar.month, lunar.leap, lunar.day)
+            for date, lunar in read_generator_days(path).items()]
 
 
-def compare(command_lines, oracle_rows, first, last, oracle_name):
+def compare(command_days, oracle_rows, first, last, oracle_name):
     failures = {}
 
     def fail(kind, message):
         failures.setdefault(kind, message)
 
     days = list(every_day(first, last))
-    if len(command_lines) != len(days):
-        fail("count", f"rokuyo gives {len(command_lines)} lines for the {len(days)} days")
+    if len(command_days) != len(days):
+        fail("count", f"rokuyo gives {len(command_days)} days for the {len(days)} days")
     if len(oracle_rows) != len(days):
         fail("count", f"{oracle_name} gives {len(oracle_rows)} days, not {len(days)}")
-    for day, line, expected in zip(days, command_lines, oracle_rows):
-        fields = tuple(line.split("\t"))
-        if fields[0] != day.isoformat():
-            fail("date", f"line for {day}: {line!r}")
-        elif fields != tuple(expected):
-            kind = "label" if len(fields) < 3 or fields[1:3] != tuple(expected[1:3]) else "lunar date"
-            fail(kind, f"{day}: rokuyo {line!r}, {oracle_name} {expected!r}")
+    for day, given, expected in zip(days, command_days, oracle_rows):
+        fields = {key: given.get(key) for key in expected}
+        if fields["date"] != day.isoformat():
+            fail("date", f"day for {day}: {given!r}")
+        elif fields != expected:
+            kind = "label" if (fields["label"], fields.get("romaji")) != (expected["label"], expected.get("romaji")) \
+                else "lunar date"
+            fail(kind, f"{day}: rokuyo {given!r}, {oracle_name} {expected!r}")
     for kind, message in failures.items():
         print(f"{kind}, first: {message}")
     print(f"{len(days)} days of {first} to {last}: {'the same' if not failures else 'DIFFERENT'} "

@@ -2,10 +2,11 @@
 (Debian's python3-icalendar), against the month-start generator's calendar
 (computed from the ephemeris, not from the table) and its list of predicted
 month starts (the extended table's header): every event of the build's
-years, its date, summary, description and the rest; then the bytes
-themselves, which the library forgives (CRLF, lines of at most 75 octets
-folded between UTF-8 characters); the same bytes from two runs; the same
-events for a day in two overlapping ranges; --label.
+years, its date, summary, description (the lunar date, then the lines of
+each note the day has) and the rest; then the bytes themselves, which the
+library forgives (CRLF, lines of at most 75 octets folded between UTF-8
+characters); the same bytes from two runs; the same events for a day in two
+overlapping ranges; --label.
     check_icalendar.py --years FIRST LAST --project NAME --version VERSION
         --release-date YYYY-MM-DD --days DAYS_FILE --predicted HEADER
         [--wine WINE_RUN] PROGRAM"""
@@ -34,9 +35,10 @@ def read_predicted_starts(header):
 
 
 def predicted_days(calendar, starts):
-    """{day: (table date, other date, the month's start, the LunarDate that day would be)} for every
-    day that moving a predicted start to its other date would change: from
-    the earlier of the two up to the day before the next month start."""
+    """{day: (table date, other date, the LunarDate of the month's start,
+    the LunarDate that day would be)} for every day that moving a predicted
+    start to its other date would change: from the earlier of the two up to
+    the day before the next month start."""
     changed = {}
     for table, other in starts:
         start = calendar[table]
@@ -53,6 +55,31 @@ def predicted_days(calendar, starts):
             changed[day] = (table, other, start, alternative)
             day += ONE_DAY
     return changed
+
+
+def matches(expected, line):
+    """A line against an expected line, or against a test of it."""
+    return expected(line) if callable(expected) else line == expected
+
+
+class PredictionNote:
+    """The note on a day whose label rests on a predicted month start: in
+    Japanese whole, in English its start and what the day would be."""
+    name = "prediction"
+
+    def __init__(self, predicted):
+        self.predicted = predicted
+
+    def lines(self, day):
+        if day not in self.predicted:
+            return []
+        table, other, start, alternative = self.predicted[day]
+        other_label = alternative.label
+        japanese = (f"予測: {LunarDate(start.month, 1, start.leap).text()[:-2]}は {table} に始まりますが、"
+                    f"ΔT（地球の自転の遅れ）の別の予測では {other} に始まり、この日は "
+                    f"{other_label}（{alternative.text()}）になります。")
+        english = f"this day would then be {other_label} {ROMAJI[other_label]}, "
+        return [japanese, lambda line: line.startswith("Prediction: ") and english in line]
 
 
 class Checks:
@@ -86,9 +113,10 @@ def check_bytes(data, checks):
     return continuations
 
 
-def check_events(data, first_day, last_day, options, calendar, predicted, checks, labels=None):
-    """Every event from the library against the generator's calendar;
-    returns the events by date."""
+def check_events(data, first_day, last_day, options, calendar, notes, checks, labels=None):
+    """Every event from the library against the generator's calendar, its
+    description the lunar date and then the lines of each note that the day
+    has, in the order of `notes`; returns the events by date."""
     parsed = icalendar.Calendar.from_ical(data)
     checks.expect(str(parsed.get("VERSION")) == "2.0", "calendar", f"VERSION {parsed.get('VERSION')}")
     checks.expect(str(parsed.get("PRODID")) == f"-//{options.project}//{options.project} {options.version}//JA",
@@ -112,18 +140,15 @@ def check_events(data, first_day, last_day, options, calendar, predicted, checks
         checks.expect(str(event.get("TRANSP")) == "TRANSPARENT", "TRANSP", f"{day}: {event.get('TRANSP')}")
         description = str(event["DESCRIPTION"]).split("\n")
         checks.expect(description[0] == lunar.text(), "lunar date", f"{day}: {description[0]}, not {lunar.text()}")
-        if day in predicted:
-            table, other, start, alternative = predicted[day]
-            other_label = alternative.label
-            japanese = (f"予測: {LunarDate(start.month, 1, start.leap).text()[:-2]}は {table} に始まりますが、"
-                        f"ΔT（地球の自転の遅れ）の別の予測では {other} に始まり、この日は "
-                        f"{other_label}（{alternative.text()}）になります。")
-            checks.expect(description[1:2] == [japanese], "prediction", f"{day}: {description[1:]}, not {japanese!r}")
-            english = f"this day would then be {other_label} {ROMAJI[other_label]}, "
-            checks.expect(len(description) == 3 and description[2].startswith("Prediction: ")
-                          and english in description[2], "prediction", f"{day}: {description[2:]}")
-        else:
-            checks.expect(len(description) == 1, "prediction", f"{day} is no predicted day: {description}")
+        at = 1
+        for note in notes:
+            expected = note.lines(day)
+            shown = description[at:at + len(expected)]
+            checks.expect(len(shown) == len(expected) and all(map(matches, expected, shown)), note.name,
+                          f"{day}: {shown}, not {expected}")
+            at += len(expected)
+        checks.expect(at == len(description), "description",
+                      f"{day}: lines no note accounts for: {description[at:]}")
     day = first_day
     while day <= last_day:
         wanted = labels is None or calendar[day].label in labels
@@ -152,6 +177,8 @@ def main():
     command = Command(options.program, options.wine)
     calendar = read_generator_days(options.days)
     predicted = predicted_days(calendar, read_predicted_starts(options.predicted))
+    # The notes of the command's descriptions, in their order.
+    notes = [PredictionNote(predicted)]
     first, last = options.years
 
     def ics(*arguments):
@@ -167,7 +194,7 @@ def main():
     folded = check_bytes(whole, checks)
     checks.expect(folded > 0 and predicted, "folding", "no line long enough to fold, or no predicted day")
     events = check_events(whole, datetime.date(first, 1, 1), datetime.date(last, 12, 31), options, calendar,
-                          predicted, checks)
+                          notes, checks)
     good &= checks.report("every day")
     print(f"every day: {len(events)} events of {first} to {last}, {len(whole)} bytes, {folded} folded lines, "
           f"{sum(day in events for day in predicted)} predicted days")
@@ -190,7 +217,7 @@ def main():
     chosen = ics("--from", f"{year}-01-01", "--to", f"{year}-12-31", "--label", "taian", "友引")
     check_bytes(chosen, checks)
     events = check_events(chosen, datetime.date(year, 1, 1), datetime.date(year, 12, 31), options, calendar,
-                          predicted, checks, labels={"大安", "友引"})
+                          notes, checks, labels={"大安", "友引"})
     good &= checks.report("--label taian 友引")
     print(f"{year}: the same bytes twice, the same events in overlapping ranges; --label: {len(events)} days")
     return 0 if good else 1

@@ -3,10 +3,11 @@
 # checks what lands there: bin/rokuyo and its manual page, compressed by
 # gzip -9n (maximum compression, no file name or time in its header),
 # nothing else; that the page names every option of --help; and that the
-# installed command runs.
-#   check_install.sh BUILD_DIR
+# installed command runs, saying what the built one says.
+#   check_install.sh BUILD_DIR BUILT_ROKUYO
 set -eu
 build_dir=$1
+built=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "cmake --install: $*" >&2; exit 1; }
@@ -29,5 +30,13 @@ for option in $("$prefix/bin/rokuyo" --help | grep -o -- '--[a-z]*' | sort -u); 
   gzip -dc "$prefix/share/man/man1/rokuyo.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
     fail "the manual page does not name $option, which --help does"
 done
-"$prefix/bin/rokuyo" 2000-01-01 | grep -qx "2000-01-01 大安 旧暦11月25日" || fail "the installed command gives no label"
-echo "cmake --install: bin/rokuyo, which runs, and share/man/man1/rokuyo.1.gz by gzip -9n"
+for arguments in "2000-01-01" "--format json 1984-11-23" "--version"; do
+  # shellcheck disable=SC2086  # each set of arguments split into words
+  installed_says=$("$prefix/bin/rokuyo" $arguments) || fail "the installed 'rokuyo $arguments' fails"
+  # shellcheck disable=SC2086
+  built_says=$("$built" $arguments) || fail "the built 'rokuyo $arguments' fails"
+  if [ -z "$installed_says" ] || [ "$installed_says" != "$built_says" ]; then
+    fail "the installed 'rokuyo $arguments' says '$installed_says', the built one '$built_says'"
+  fi
+done
+echo "cmake --install: bin/rokuyo, which runs as the built one, and share/man/man1/rokuyo.1.gz by gzip -9n"

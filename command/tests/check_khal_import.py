@@ -1,7 +1,7 @@
 """The command's iCalendar file imported by a real calendar client,
 Debian's khal, in a configuration of its own (its own HOME, date formats
 and time zone): one year, each day's event with the generator's label and
-lunar date; then a file of an overlapping range imported on top, which
+lunar date (its description's first line, whatever notes follow); then a file of an overlapping range imported on top, which
 updates the events it shares (same UIDs) instead of doubling them.
     check_khal_import.py ROKUYO DAYS_FILE YEAR"""
 
@@ -14,6 +14,7 @@ import tempfile
 
 from command_runner import Command
 from generator_days import read_generator_days
+
 CONFIG = """[calendars]
 [[rokuyo]]
 path = {calendar}
@@ -69,8 +70,11 @@ def main():
             khal_run("import", "--batch", path)
 
         def listed(first, last):
-            return khal_run("list", "--format", "{start-date}\t{title}\t{description}", "--day-format", "",
-                            str(first), str(last)).splitlines()
+            """Each event's date, title and the first line of its
+            description (the lunar date; the notes follow it)."""
+            events = khal_run("list", "--format", "\x1e{start-date}\t{title}\t{description}", "--day-format", "",
+                              str(first), str(last)).split("\x1e")[1:]
+            return [event.split("\n")[0] for event in events]
 
         def compare(first, last, what):
             shown = listed(first, last)

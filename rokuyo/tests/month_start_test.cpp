@@ -68,9 +68,16 @@ TEST(DecodeYearRecord, RejectsDamagedRecords)
         damaged[offset] = 'x';
         EXPECT_FALSE(decodeYearRecord(damaged)) << "offset " << offset;
     }
-    // Commas and separators are no numbers: damaging them decodes all the same.
-    record[10] = ';';
-    EXPECT_TRUE(decodeYearRecord(record));
+    // The commas and the "/" separators hold no number, and the decoding
+    // takes any other separator for "/": damaging one of them decodes to
+    // the same month starts (the table's layout check is what finds it).
+    const auto starts = decodeYearRecord(record);
+    ASSERT_TRUE(starts);
+    for (const std::size_t offset : {4u, 10u, 13u, 79u}) {  // the year's comma, an entry's comma, two "/"
+        std::string damaged = record;
+        damaged[offset] = ';';
+        EXPECT_EQ(decodeYearRecord(damaged), starts) << "offset " << offset;
+    }
 }
 
 TEST(LunarMonth, ReadsLeapOrdinaryAndTwelfthMonths)

@@ -93,5 +93,28 @@ TEST(TableChecks, AdmitALeapMonthAtAYearsEndOnlyWhenAllowed)
     EXPECT_EQ(firstRecordWithBadSeparators(Table{damaged, ExtendedFirstYear}), 2033 - ExtendedFirstYear);
 }
 
+// The predicted starts: the other date one day away either side, even
+// across a month's or a year's end; the starts strictly ascending.
+TEST(TableChecks, NameTheFirstBadPredictedStart)
+{
+    struct Case {
+        int line;
+        std::vector<PredictedMonthStart> starts;
+        int expectedIndex;
+    };
+    const Case cases[] = {
+        {__LINE__, {}, -1},
+        {__LINE__, {{{2051, 11, 3}, {2051, 11, 4}}, {{2074, 8, 22}, {2074, 8, 21}}}, -1},
+        {__LINE__, {{{2051, 10, 31}, {2051, 11, 1}}, {{2097, 1, 1}, {2096, 12, 31}}}, -1},
+        {__LINE__, {{{2051, 11, 3}, {2051, 11, 5}}}, 0},
+        {__LINE__, {{{2051, 11, 3}, {2051, 11, 3}}}, 0},
+        {__LINE__, {{{2051, 11, 3}, {2051, 11, 4}}, {{2051, 12, 3}, {2051, 10, 3}}}, 1},
+        {__LINE__, {{{2074, 8, 22}, {2074, 8, 23}}, {{2051, 11, 3}, {2051, 11, 4}}}, 1},
+        {__LINE__, {{{2051, 11, 3}, {2051, 11, 4}}, {{2051, 11, 3}, {2051, 11, 2}}}, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(firstBadPredictedStart(c.starts), c.expectedIndex) << "line " << c.line;
+    EXPECT_EQ(firstBadPredictedStart(ExtendedPredictedMonthStarts), -1);
+}
+
 }  // namespace
 }  // namespace rokuyo::table_checks

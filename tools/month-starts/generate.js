@@ -8,14 +8,16 @@
 //
 // --table FILE    the C++ header of the records and the predicted month starts
 // --days FILE     the calendar day by day, "YYYY/MM/DD month day leap"
-// --report FILE   Delta T, the cross-check and the uncertain dates, in Markdown
+// --report FILE   Delta T, the cross-check and the uncertain dates, in
+//                 Markdown, rewritten between the report's marker lines of
+//                 FILE: the tool's README
 // --readme FILE, --note-en FILE, --note-ja FILE
 //                 rewrite the predicted months between the marker lines of
 //                 FILE: the project's README and the package's notes
-// FILE may be "-" for standard output (for the last three: the block alone).
+// FILE may be "-" for standard output (for the blocks: the block alone).
 // Without options: the header rokuyo/tables/extended.hpp, the blocks of
-// README.md and package/extended-note-{en,ja}.txt, and the report to
-// standard output; with options only what they name.
+// README.md, package/windows/extended-note-{en,ja}.txt and
+// tools/month-starts/README.md; with options only what they name.
 // Exits with 1, writing nothing, when the two ephemerides disagree on a
 // month start or leap month that the uncertainty list does not account for,
 // when an uncertain event after the listing's years does more than move a
@@ -36,20 +38,21 @@ try {
 const generator = require('./lib/generator');
 const { header } = require('./lib/header');
 const { report } = require('./lib/report');
-const { readmeBlock, noteEnBlock, noteJaBlock, blockOf, replaceBlock } = require('./lib/user-notes');
+const { readmeBlock, noteEnBlock, noteJaBlock, blockOf, replaceBlock, REPORT } = require('./lib/user-notes');
 const { dayCalendar } = require('./lib/calendar');
-const { COMMITTED_TABLE, PROJECT_README, NOTE_EN, NOTE_JA, ROOT } = require('./lib/table-files');
+const { COMMITTED_TABLE, PROJECT_README, NOTE_EN, NOTE_JA, README, ROOT } = require('./lib/table-files');
 
-// Each output: a whole file, or a block rewritten inside an existing one.
+// Each output: a whole file, or a block rewritten inside an existing one
+// (between the predicted months' markers unless it names its own).
 const OUTPUTS = {
   table: { whole: header },
   days: { whole: (result) => dayCalendar(result.months, generator.FIRST_DAY, generator.LAST_DAY) },
-  report: { whole: report },
+  report: { block: report, markers: REPORT },
   readme: { block: readmeBlock },
   'note-en': { block: noteEnBlock },
   'note-ja': { block: noteJaBlock },
 };
-const DEFAULT_OUTPUTS = { table: COMMITTED_TABLE, readme: PROJECT_README, 'note-en': NOTE_EN, 'note-ja': NOTE_JA, report: '-' };
+const DEFAULT_OUTPUTS = { table: COMMITTED_TABLE, readme: PROJECT_README, 'note-en': NOTE_EN, 'note-ja': NOTE_JA, report: README };
 const USAGE = `usage: node generate.js ${Object.keys(OUTPUTS).map((name) => `[--${name} FILE]`).join(' ')}`;
 
 function parseArguments(argv) {
@@ -73,7 +76,7 @@ function prepareOutputs(outputs) {
     if (output.block && file !== '-') {
       output.shownName = file.startsWith(ROOT + path.sep) ? path.relative(ROOT, file) : file;
       output.current = fs.readFileSync(file, 'utf8');
-      blockOf(output.current, output.shownName);
+      blockOf(output.current, output.shownName, output.markers);
     }
     return output;
   });
@@ -82,7 +85,7 @@ function prepareOutputs(outputs) {
 function outputText(output, result) {
   if (output.whole) return output.whole(result);
   const block = output.block(result);
-  return output.current === undefined ? block : replaceBlock(output.current, block, output.shownName);
+  return output.current === undefined ? block : replaceBlock(output.current, block, output.shownName, output.markers);
 }
 
 function write(file, text) {

@@ -2,7 +2,8 @@
 # Builds the command, its Debian package and the archive of calendar files
 # a second time, natively from a copy of the sources at another path, and
 # compares them byte for byte with those of this build: two builds of the
-# same sources must give the same files.
+# same sources must give the same files. The second build builds no test:
+# the tests change none of them.
 #   check_reproducible_packages.sh SOURCE_DIR BUILD_DIR CXX DEB_PREFIX CALENDARS_NAME
 set -eu
 source_dir=$1 build_dir=$2 compiler=$3 deb_prefix=$4 calendars=$5
@@ -11,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/../../tests/second_build.sh"
 copy_sources "$source_dir" "$work/copy"
-cmake -S "$work/copy" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DROKUYO_TABLE=extended \
+cmake -S "$work/copy" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DROKUYO_TABLE=extended -DBUILD_TESTING=OFF \
   -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
 cmake --build "$work/build" --target rokuyo_command debian_docs calendar_files -j 4 >/dev/null
 

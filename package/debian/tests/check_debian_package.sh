@@ -3,14 +3,15 @@
 # finds no error (its warnings and notes are shown); it holds exactly the
 # command, its manual page, the copyright file and the changelog; its
 # fields; and, unpacked into a private root with dpkg -x, the command runs
-# from there. FOLDER is where CPack wrote it.
-#   check_debian_package.sh FOLDER PACKAGE VERSION
+# from there and answers as the build's command ROKUYO does. FOLDER is
+# where CPack wrote it.
+#   check_debian_package.sh FOLDER PACKAGE VERSION ROKUYO
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 folder=$1
 shift
-package=$1 version=$2
+package=$1 version=$2 built=$3
 architecture=$(dpkg --print-architecture)
 deb=$folder/${package}_${version}_${architecture}.deb
 fail() { echo "$deb: $*" >&2; exit 1; }
@@ -35,10 +36,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$architecture" ] || fail "Architecture: $(field Architecture)"
 field Depends | grep -q 'libc6' || fail "Depends: '$(field Depends)' names no libc6"
 
-# Unpacked and run from its own root.
+# Unpacked and run from its own root, it answers as the build's command.
 dpkg -x "$deb" "$work/root"
-line=$("$work/root/usr/bin/rokuyo" 2033-12-22) || fail "the unpacked command fails"
-[ "$line" = "2033-12-22 大安 旧暦閏11月1日" ] || fail "the unpacked command says '$line'"
-"$work/root/usr/bin/rokuyo" --version | grep -qx "rokuyo (.*) $version" || fail "the unpacked command is not version $version"
+for arguments in "2033-12-22" "--version"; do
+  unpacked=$("$work/root/usr/bin/rokuyo" $arguments) || fail "the unpacked command fails on '$arguments'"
+  [ "$unpacked" = "$("$built" $arguments)" ] || fail "the unpacked command says '$unpacked' to '$arguments', not what $built says"
+done
 gzip -dc "$work/root/usr/share/man/man1/rokuyo.1.gz" | grep -q '^\.TH ROKUYO 1 ' || fail "the manual page is no man(7) page"
 echo "$deb: no lintian error; the command, its manual page, copyright and changelog; it runs unpacked"

@@ -1,7 +1,8 @@
 'use strict';
 // The report of a generation, in Markdown: the ephemeris, Delta T, the
-// cross-check and the uncertain dates. Its table of the deciding events is
-// also the one users read in the project's README.
+// cross-check and the uncertain dates, as whole lines (the block of the
+// tool's README). Its table of the deciding events is also the one users
+// read in the project's README.
 
 const deltat = require('./deltat');
 const time = require('./time');
@@ -99,10 +100,10 @@ function uncertainSection(result) {
 }
 
 function report(result) {
-  return [
+  const text = [
     `### Month starts ${FIRST_YEAR}–${LAST_YEAR}: ephemeris, Delta T, uncertain dates`,
     '',
-    'Written by `node tools/month-starts/generate.js --report FILE`.',
+    'Written by `make tables` (`node tools/month-starts/generate.js`).',
     '',
     ...ephemerisSection(),
     '',
@@ -112,6 +113,7 @@ function report(result) {
     '',
     ...uncertainSection(result),
   ].join('\n');
+  return text.endsWith('\n') ? text : `${text}\n`;
 }
 
 module.exports = { report, decidingTable };

@@ -12,8 +12,8 @@ const COMMITTED_TABLE = path.join(ROOT, 'rokuyo', 'tables', 'extended.hpp');
 const README = path.join(TOOL, 'README.md');
 // The texts that show users the predicted months, each between markers.
 const PROJECT_README = path.join(ROOT, 'README.md');
-const NOTE_EN = path.join(ROOT, 'package', 'extended-note-en.txt');
-const NOTE_JA = path.join(ROOT, 'package', 'extended-note-ja.txt');
+const NOTE_EN = path.join(ROOT, 'package', 'windows', 'extended-note-en.txt');
+const NOTE_JA = path.join(ROOT, 'package', 'windows', 'extended-note-ja.txt');
 
 // The quoted records of a table header, in order.
 function recordsOf(file) {

@@ -3,7 +3,8 @@
 // paragraph and table of the project's README, and the lists of the
 // package's English and Japanese notes. Each is a block between two marker
 // lines of a committed file, rewritten in place; the rest of the file is
-// kept as it is.
+// kept as it is. The tool's README holds its report the same way, between
+// markers of its own.
 
 const time = require('./time');
 const { monthLabel } = require('./calendar');
@@ -12,6 +13,9 @@ const { decidingTable } = require('./report');
 
 const BLOCK_START = '<!-- predicted months: written by make tables -->';
 const BLOCK_END = '<!-- end of predicted months -->';
+// The marker lines of each kind of block, and what the block holds.
+const PREDICTED_MONTHS = { start: BLOCK_START, end: BLOCK_END, holds: 'the predicted months' };
+const REPORT = { start: '<!-- report: written by make tables -->', end: '<!-- end of report -->', holds: 'the report' };
 const README_WIDTH = 76;
 
 // Words filled into lines of at most `width` characters.
@@ -68,14 +72,15 @@ function noteJaBlock(result) {
     `  ${time.isoDate(p.tableDay)}  ${japaneseMonthLabel(p.month)}の始まり（${time.isoDate(p.otherDay)} になる可能性）\n`).join('');
 }
 
-// The lines of a text before, inside and after its block; `name` is the
-// file's name for the error when its markers are missing or out of order.
-function splitAtBlock(text, name) {
+// The lines of a text before, inside and after its block of the given
+// markers; `name` is the file's name for the error when its markers are
+// missing or out of order.
+function splitAtBlock(text, name, markers) {
   const lines = text.split('\n');
-  const starts = lines.flatMap((line, i) => (line === BLOCK_START ? [i] : []));
-  const ends = lines.flatMap((line, i) => (line === BLOCK_END ? [i] : []));
+  const starts = lines.flatMap((line, i) => (line === markers.start ? [i] : []));
+  const ends = lines.flatMap((line, i) => (line === markers.end ? [i] : []));
   if (starts.length !== 1 || ends.length !== 1 || ends[0] < starts[0]) {
-    throw new Error(`${name} needs one line "${BLOCK_START}" and, after it, one line "${BLOCK_END}" around its predicted months`);
+    throw new Error(`${name} needs one line "${markers.start}" and, after it, one line "${markers.end}" around ${markers.holds}`);
   }
   return {
     before: lines.slice(0, starts[0] + 1).join('\n'),
@@ -84,16 +89,16 @@ function splitAtBlock(text, name) {
   };
 }
 
-function blockOf(text, name) {
-  return splitAtBlock(text, name).block;
+function blockOf(text, name, markers = PREDICTED_MONTHS) {
+  return splitAtBlock(text, name, markers).block;
 }
 
 // The text with its block replaced; `block` is whole lines, each ending in "\n".
-function replaceBlock(text, block, name) {
-  const { before, after } = splitAtBlock(text, name);
+function replaceBlock(text, block, name, markers = PREDICTED_MONTHS) {
+  const { before, after } = splitAtBlock(text, name, markers);
   return `${before}\n${block}${after}`;
 }
 
 module.exports = {
-  BLOCK_START, BLOCK_END, readmeBlock, noteEnBlock, noteJaBlock, kanjiMonth, japaneseMonthLabel, blockOf, replaceBlock,
+  BLOCK_START, BLOCK_END, PREDICTED_MONTHS, REPORT, readmeBlock, noteEnBlock, noteJaBlock, kanjiMonth, japaneseMonthLabel, blockOf, replaceBlock,
 };

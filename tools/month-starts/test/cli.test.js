@@ -1,9 +1,10 @@
 'use strict';
 // The generator as run from the command line, and the texts it writes: the
 // header it writes is the committed one, byte for byte; its day-by-day
-// calendar agrees with its records; the report is the one in the README; the
-// predicted months in the project's README and the package's notes are those
-// of a fresh generation, and rewriting them keeps the rest of each file.
+// calendar agrees with its records; the report in the tool's README and the
+// predicted months in the project's README and the package's notes are
+// those of a fresh generation, and rewriting them keeps the rest of each
+// file.
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -23,17 +24,21 @@ const SCRIPT = path.join(TOOL, 'generate.js');
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'month-starts-'));
 // The committed texts with blocks, rewritten by the run in copies.
 const userTexts = [
-  { option: '--readme', committed: PROJECT_README },
-  { option: '--note-en', committed: NOTE_EN },
-  { option: '--note-ja', committed: NOTE_JA },
-].map((t) => ({ ...t, name: path.relative(ROOT, t.committed), copy: path.join(dir, path.basename(t.committed)) }));
+  { option: '--readme', committed: PROJECT_README, markers: notes.PREDICTED_MONTHS },
+  { option: '--note-en', committed: NOTE_EN, markers: notes.PREDICTED_MONTHS },
+  { option: '--note-ja', committed: NOTE_JA, markers: notes.PREDICTED_MONTHS },
+  { option: '--report', committed: README, markers: notes.REPORT },
+].map((t) => {
+  const name = path.relative(ROOT, t.committed);
+  return { ...t, name, copy: path.join(dir, name.replace(/\//g, '-')) };
+});
 for (const t of userTexts) fs.copyFileSync(t.committed, t.copy);
 const committedFiles = [COMMITTED_TABLE, ...userTexts.map((t) => t.committed)];
 const modifiedBefore = committedFiles.map((file) => fs.statSync(file).mtimeMs);
 
-const files = { table: path.join(dir, 'table.hpp'), days: path.join(dir, 'days.txt'), report: path.join(dir, 'report.md') };
+const files = { table: path.join(dir, 'table.hpp'), days: path.join(dir, 'days.txt') };
 const run = spawnSync(process.execPath, [
-  SCRIPT, '--table', files.table, '--days', files.days, '--report', files.report,
+  SCRIPT, '--table', files.table, '--days', files.days,
   ...userTexts.flatMap((t) => [t.option, t.copy]),
 ], { encoding: 'utf8' });
 test.after(() => fs.rmSync(dir, { recursive: true, force: true }));
@@ -128,26 +133,26 @@ test('known dates', async (t) => {
   });
 });
 
-test('the report is the section of the README', () => {
-  const report = fs.readFileSync(files.report, 'utf8');
-  assert.match(report, /disagree: none\./);
-  assert.ok(fs.readFileSync(README, 'utf8').includes(report), 'README.md does not hold the current report; paste it in');
+test('the report finds no disagreement of the two ephemerides', () => {
+  const reportText = userTexts.find((u) => u.option === '--report');
+  assert.match(notes.blockOf(fs.readFileSync(reportText.copy, 'utf8'), reportText.name, notes.REPORT), /disagree: none\./);
 });
 
-test('the predicted months users read are those of a fresh generation', async (t) => {
+test('the blocks the generator writes are those of a fresh generation', async (t) => {
   for (const u of userTexts) {
     await t.test(u.name, () => {
       const fresh = fs.readFileSync(u.copy, 'utf8');
       const committed = fs.readFileSync(u.committed, 'utf8');
-      assert.equal(notes.blockOf(committed, u.name), notes.blockOf(fresh, u.name),
-        `${u.name} does not hold the predicted months of a fresh generation: run \`make tables\``);
-      assert.equal(fresh, committed, `rewriting the predicted months of ${u.name} changed the text around them`);
+      assert.equal(notes.blockOf(committed, u.name, u.markers), notes.blockOf(fresh, u.name, u.markers),
+        `${u.name} does not hold ${u.markers.holds} of a fresh generation: run \`make tables\``);
+      assert.equal(fresh, committed, `rewriting ${u.markers.holds} of ${u.name} changed the text around them`);
     });
   }
   await t.test('the package\'s notes list the month starts of the header, and the README has a row for each', () => {
     const header = fs.readFileSync(files.table, 'utf8');
     const tableDates = [...header.matchAll(/^ {4}\{\{(\d+), (\d+), (\d+)\}/gm)].map(([, y, m, d]) => isoDate(dayFromGregorian(+y, +m, +d)));
-    const [readme, en, ja] = userTexts.map((u) => notes.blockOf(fs.readFileSync(u.copy, 'utf8'), u.name));
+    const [readme, en, ja] = userTexts.filter((u) => u.markers === notes.PREDICTED_MONTHS)
+      .map((u) => notes.blockOf(fs.readFileSync(u.copy, 'utf8'), u.name));
     for (const block of [en, ja]) assert.deepEqual(block.trimEnd().split('\n').map((line) => line.slice(2, 12)), tableDates);
     for (const date of tableDates) assert.match(readme, new RegExp(`^\\| ${date} \\| new moon \\|`, 'm'));
   });

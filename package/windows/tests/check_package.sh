@@ -29,6 +29,6 @@ listed=$(cut -c67- "$work/$name/SHA256SUMS" | tr '\n' ' ')
 
 grep -q "$first_year-01-01 .* $last_year-12-31" "$work/$name/README.txt" ||
   fail "README.txt does not name the years $first_year to $last_year"
-/usr/bin/python3 -B "$(dirname "$0")/check_readme_text.py" "$work/$name/README.txt" >/dev/null ||
-  fail "$(/usr/bin/python3 -B "$(dirname "$0")/check_readme_text.py" "$work/$name/README.txt")"
+/usr/bin/python3 -B "$(dirname "$0")/../../tests/check_readme_text.py" "$work/$name/README.txt" >/dev/null ||
+  fail "$(/usr/bin/python3 -B "$(dirname "$0")/../../tests/check_readme_text.py" "$work/$name/README.txt")"
 echo "$archive: $name/ with both DLLs and rokuyo.exe of the build, README.txt and SHA256SUMS, sums right"

@@ -1,7 +1,7 @@
 #pragma once
 // The iCalendar file (RFC 5545) of a range of days: one all-day event per
-// day, its summary the label, its description the lunar date and, where
-// the label rests on a prediction, what it would be otherwise.
+// day, its summary the label, its description the lunar date and the
+// day's notes (day_notes.hpp).
 
 #include <chrono>
 #include <string>
@@ -14,6 +14,6 @@ namespace command {
 // release's time: the same bytes from every run of one release, and a
 // newer release's events replace the older ones on import.
 // Only the days with one of `labels`; the range lies in the table's years.
-std::string dayCalendar(std::chrono::sys_days first, std::chrono::sys_days last, const LabelSet& labels);
+std::string icsFile(std::chrono::sys_days first, std::chrono::sys_days last, const LabelSet& labels);
 
 }  // namespace command

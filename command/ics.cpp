@@ -1,4 +1,4 @@
-#include "day_calendar.hpp"
+#include "ics.hpp"
 
 #include <array>
 #include <string_view>
@@ -6,8 +6,9 @@
 #include "command/release.hpp"
 #include "content_lines.hpp"
 #include "days/date_text.hpp"
-#include "day_lines.hpp"
-#include "predicted_days.hpp"
+#include "day_label.hpp"
+#include "day_notes.hpp"
+#include "day_texts.hpp"
 #include "support/decimal_digits.hpp"
 
 namespace command {
@@ -46,54 +47,9 @@ std::string lowerCaseProjectName()
     return name;
 }
 
-void appendMonthName(std::string& out, const rokuyo::LunarDate& month)
-{
-    out += month.leap ? "旧暦閏" : "旧暦";
-    appendNumber(out, month.month);
-    out += "月";
-}
-
-void appendEnglishLunarDate(std::string& out, const rokuyo::LunarDate& lunar)
-{
-    out += lunar.leap ? "leap lunar month " : "lunar month ";
-    appendNumber(out, lunar.month);
-    out += " day ";
-    appendNumber(out, lunar.day);
-}
-
-// The description's lines on a prediction, in Japanese and in English.
-void appendPredictionText(std::string& out, const PredictedDay& predicted)
-{
-    const LabelName& otherLabel = LabelNames[rokuyo::rokuyoLabelIndex(predicted.alternative)];
-    out += "\n予測: ";
-    appendMonthName(out, predicted.startingMonth);
-    out += "は ";
-    ::days::appendIsoDate(out, predicted.tableStart);
-    out += " に始まりますが、ΔT（地球の自転の遅れ）の別の予測では ";
-    ::days::appendIsoDate(out, predicted.otherStart);
-    out += " に始まり、この日は ";
-    out += otherLabel.kanji;
-    out += "（";
-    appendLunarDateText(out, predicted.alternative);
-    out += "）になります。\nPrediction: ";
-    out += predicted.startingMonth.leap ? "leap lunar month " : "lunar month ";
-    appendNumber(out, predicted.startingMonth.month);
-    out += " begins on ";
-    ::days::appendIsoDate(out, predicted.tableStart);
-    out += ", or on ";
-    ::days::appendIsoDate(out, predicted.otherStart);
-    out += " by another prediction of Delta T (the slowing of the Earth's rotation); this day would then be ";
-    out += otherLabel.kanji;
-    out += ' ';
-    out += otherLabel.romaji;
-    out += ", ";
-    appendEnglishLunarDate(out, predicted.alternative);
-    out += '.';
-}
-
-class CalendarWriter {
+class IcsWriter {
 public:
-    explicit CalendarWriter(std::string& calendar) : out(calendar), uidDomain(lowerCaseProjectName()) {}
+    explicit IcsWriter(std::string& file) : out(file), uidDomain(lowerCaseProjectName()) {}
 
     void begin()
     {
@@ -112,7 +68,7 @@ public:
         line("X-WR-CALNAME:六曜");
     }
 
-    void event(const DayLabel& day, const std::optional<PredictedDay>& predicted)
+    void event(const DayLabel& day)
     {
         const std::array<char, 8> date = ::days::basicDateText(day.date);
         const std::array<char, 8> nextDate =
@@ -138,9 +94,14 @@ public:
         scratch = "SUMMARY:";
         appendEscapedText(scratch, LabelNames[day.label].kanji);
         line(scratch);
+        // The lunar date, then each note the day has, on lines of their own.
         description.clear();
         appendLunarDateText(description, day.lunar);
-        if (predicted) appendPredictionText(description, *predicted);
+        for (const DayNote note : dayNotes) {
+            const std::size_t before = description.size();
+            description += '\n';
+            if (!note(day, description)) description.resize(before);
+        }
         scratch = "DESCRIPTION:";
         appendEscapedText(scratch, description);
         line(scratch);
@@ -161,21 +122,20 @@ private:
 
 }  // namespace
 
-std::string dayCalendar(sys_days first, sys_days last, const LabelSet& labels)
+std::string icsFile(sys_days first, sys_days last, const LabelSet& labels)
 {
-    const PredictedDays predictedDays = PredictedDays::ofThisBuild();
-    std::string calendar;
-    constexpr std::size_t bytesPerEvent = 210;  // a day without a prediction, about 200
-    calendar.reserve(static_cast<std::size_t>((last - first).count() + 1) * bytesPerEvent);
-    CalendarWriter writer(calendar);
+    std::string ics;
+    constexpr std::size_t bytesPerEvent = 210;  // a day without notes, about 200
+    ics.reserve(static_cast<std::size_t>((last - first).count() + 1) * bytesPerEvent);
+    IcsWriter writer(ics);
     writer.begin();
     for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
         const auto label = dayLabelOf(year_month_day{day});
         if (!label || !labels[label->label]) continue;
-        writer.event(*label, predictedDays.find(day));
+        writer.event(*label);
     }
     writer.end();
-    return calendar;
+    return ics;
 }
 
 }  // namespace command

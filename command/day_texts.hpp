@@ -1,0 +1,30 @@
+#pragma once
+// The texts of a day that every output shares, whatever the user's
+// language: its lunar date in Japanese and in English, and the sentence on
+// a label that rests on a prediction.
+
+#include <string>
+
+#include "predicted_days.hpp"
+#include "rokuyo/resolution.hpp"
+
+namespace command {
+
+// Appends a whole number in decimal.
+void appendNumber(std::string& out, long long value);
+
+// "旧暦11月", or "旧暦閏11月" for a leap month.
+void appendLunarMonthText(std::string& out, const rokuyo::LunarDate& lunar);
+// "旧暦11月1日", or "旧暦閏11月1日" in a leap month.
+void appendLunarDateText(std::string& out, const rokuyo::LunarDate& lunar);
+
+// "lunar month 11", or "leap lunar month 11".
+void appendEnglishLunarMonth(std::string& out, const rokuyo::LunarDate& lunar);
+// "lunar month 11 day 1", or "leap lunar month 11 day 1".
+void appendEnglishLunarDate(std::string& out, const rokuyo::LunarDate& lunar);
+
+// Two lines, Japanese then English: where the month begins by the table
+// and by another prediction, and what the day would be then.
+void appendPredictionText(std::string& out, const PredictedDay& predicted);
+
+}  // namespace command

@@ -1,0 +1,215 @@
+#include "messages.hpp"
+
+namespace command::messages {
+
+namespace {
+
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (const std::string_view part : parts) text += part;
+    return text;
+}
+
+std::string yearsOfThisBuild(int firstYear, int lastYear)
+{
+    return "the years of this build, " + std::to_string(firstYear) + " to " + std::to_string(lastYear);
+}
+
+}  // namespace
+
+std::string formTakes(std::string_view title, std::string_view takenOptions)
+{
+    if (takenOptions.empty()) return joined({title, " takes no option"});
+    return joined({title, " takes ", takenOptions});
+}
+
+std::string unknownOption(std::string_view quotedName, std::string_view options)
+{
+    return joined({"unknown option ", quotedName, ": ", options});
+}
+
+std::string optionNotForForm(std::string_view option, std::string_view title, std::string_view options)
+{
+    return joined({option, " is not for ", title, ": ", options});
+}
+
+std::string optionGivenTwice(std::string_view option) { return joined({option, " is given twice"}); }
+
+std::string optionNeedsValue(std::string_view option, std::string_view valueName)
+{
+    return joined({option, " needs a value: ", valueName});
+}
+
+std::string optionNeedsLabel(std::string_view option, std::string_view allowedLabels)
+{
+    return joined({option, " needs at least one LABEL: ", allowedLabels});
+}
+
+std::string optionNeedsFileName(std::string_view option) { return joined({option, " needs a file name"}); }
+
+std::string formNeedsOptions(std::string_view title, std::string_view requiredOptions)
+{
+    return joined({title, " needs ", requiredOptions});
+}
+
+std::string formNeedsLabel(std::string_view title, std::string_view allowedLabels)
+{
+    return joined({title, " needs at least one LABEL: ", allowedLabels});
+}
+
+std::string formTakesOperandsOrNone(std::string_view title, std::string_view operands, std::size_t given)
+{
+    return joined({title, " takes ", operands, " or neither, got ", std::to_string(given),
+                   given == 1 ? " value" : " values"});
+}
+
+std::string unexpectedArgument(std::string_view quotedArgument, std::string_view options)
+{
+    return joined({"unexpected argument ", quotedArgument, ": ", options});
+}
+
+std::string wordMustComeFirst(std::string_view quotedWord)
+{
+    return joined({quotedWord, " must come first, before every other argument"});
+}
+
+std::string valueIsOneOf(std::string_view option, std::string_view names, std::string_view quotedValue)
+{
+    return joined({option, " must be ", names, ", got ", quotedValue});
+}
+
+std::string unknownLabel(std::string_view quotedName, std::string_view allowedLabels)
+{
+    return joined({"unknown label ", quotedName, ": a label is one of ", allowedLabels});
+}
+
+std::string notADate(std::string_view quotedText)
+{
+    return joined({"not a date: ", quotedText, " (dates are YYYY-MM-DD or YYYY/MM/DD)"});
+}
+
+std::string noSuchDay(std::string_view text) { return joined({"no such day: ", text}); }
+
+std::string rangeBackwards(std::string_view from, std::string_view fromDate, std::string_view to,
+                           std::string_view toDate)
+{
+    return joined({from, " ", fromDate, " lies after ", to, " ", toDate});
+}
+
+std::string yearNotOfBuild(int firstYear, int lastYear, std::string_view quotedText)
+{
+    return "YEAR must be a year of this build, " + std::to_string(firstYear) + " to " + std::to_string(lastYear) +
+           ", got " + std::string(quotedText);
+}
+
+std::string monthNotOfYear(std::string_view quotedText) { return joined({"MONTH must be 1 to 12, got ", quotedText}); }
+
+std::string outsideTheYears(std::string_view what, bool before, int firstYear, int lastYear)
+{
+    return joined({what, before ? " lies before " : " lies after ", yearsOfThisBuild(firstYear, lastYear)});
+}
+
+std::string extendedBuildCovers(int firstYear, int lastYear)
+{
+    return "; the extended build of rokuyo names the days of " + std::to_string(firstYear) + " to " +
+           std::to_string(lastYear);
+}
+
+std::string todayNamed(std::string_view date) { return joined({"today, ", date, ","}); }
+
+std::string listed(std::span<const std::string> items, std::string_view join, std::string_view lastJoin)
+{
+    std::string text;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (index > 0) text += index + 1 == items.size() ? lastJoin : join;
+        text += items[index];
+    }
+    return text;
+}
+
+std::string messageLine(std::string_view message) { return joined({"rokuyo: ", message, "\n"}); }
+
+std::string helpPointer() { return "Try 'rokuyo --help'.\n"; }
+
+std::string helpSummary(int firstYear, int lastYear)
+{
+    return "The rokuyo (六曜) of the days of " + std::to_string(firstYear) + "-01-01 to " + std::to_string(lastYear) +
+           "-12-31, with their\n"
+           "dates in the Japanese lunisolar calendar (旧暦).\n";
+}
+
+std::string_view formHelp(Form form)
+{
+    switch (form) {
+    case Form::days:
+        return "one line for each date: the date, its label and its lunar\n"
+               "date (2033-12-22 大安 旧暦閏11月1日); today by the local clock\n"
+               "when no date is given. A DATE is YYYY-MM-DD or YYYY/MM/DD.";
+    case Form::month:
+        return "the month YEAR MONTH as a grid with the labels, Sunday\n"
+               "first; without them the current month";
+    case Form::find: return "the days from --from to --to that have one of the LABELs";
+    case Form::ics:
+        return "an iCalendar file (RFC 5545) with one all-day event a day\n"
+               "from --from to --to: its summary the label, its\n"
+               "description the lunar date and whether the label rests on\n"
+               "a prediction; for calendar applications to import";
+    }
+    return {};
+}
+
+std::string_view labelHelpKey() { return "LABEL"; }
+
+std::string_view labelHelp() { return "in kanji or romaji (any case):"; }
+
+std::string_view optionHelp(Option option)
+{
+    constexpr std::string_view rangeHelp = "the first and the last day, both included";
+    switch (option) {
+    case Option::format: return {};  // the formats' phrases, formatHelp
+    case Option::today: return "the day taken as today";
+    case Option::from: return rangeHelp;
+    case Option::to: return rangeHelp;
+    case Option::label: return "only the days with one of these labels";
+    case Option::output:
+        return "write the file there instead of to standard output; FILE\n"
+               "is replaced only by a whole file";
+    }
+    return {};
+}
+
+std::string_view fieldHelp(DayField field)
+{
+    switch (field) {
+    case DayField::date: return "date";
+    case DayField::label: return "label";
+    case DayField::romaji: return "romaji";
+    case DayField::lunarMonth: return "lunar month";
+    case DayField::leap: return "leap 0/1";
+    case DayField::lunarDay: return "lunar day";
+    }
+    return {};
+}
+
+std::string formatHelp(std::string_view name, bool isDefault, std::string_view fieldsInColumns)
+{
+    std::string text(name);
+    if (isDefault) text += " (the default)";
+    if (!fieldsInColumns.empty()) text += joined({": ", fieldsInColumns});
+    return text;
+}
+
+std::string exitStatusHelp()
+{
+    return "Exit status: 0 on success; 1 when the output cannot be written, or today lies\n"
+           "outside the years of this build; 2 for a bad argument.\n";
+}
+
+std::string versionText(std::string_view projectName, std::string_view version, int firstYear, int lastYear)
+{
+    return joined({"rokuyo (", projectName, ") ", version, "\nmonth-start table: "}) + std::to_string(firstYear) +
+           " to " + std::to_string(lastYear) + "\n";
+}
+
+}  // namespace command::messages
