@@ -3,6 +3,7 @@
 #   make run [TABLE=extended] [YEAR=2000 MONTH=1]   make test
 #   make run GUI=1 [...]   make screenshot [TABLE=extended] [YEAR=… MONTH=…] [TODAY=…]
 #   make dist [TABLE=extended]   make package   make bench   make tables
+#   make site [SITE_URL=https://…/]
 # Each step prints one line and keeps its output in build/logs/, one log
 # for each goal (and build); a failing step shows the end of its log.
 SHELL := /bin/bash
@@ -168,6 +169,19 @@ bench: build-native build-native-extended build-windows build-windows-extended $
 	@for variant in windows windows-extended; do \
 	   echo "== $$variant"; $(WINE) build/$$variant/bin/plosvik-benchmark.exe; \
 	   stat -c '%n: %s bytes' build/$$variant/bin/Kelmora.dll build/$$variant/bin/Plosvik.dll; done
+
+# The static site of calendar feeds and the month view, from the extended
+# command, into dist/site/: make site [SITE_URL=https://…/]. SITE_URL is where
+# the folder is served (the subscribe links and the feeds name it); without
+# it the pages show their placeholder address as one.
+.PHONY: site
+site: build/native-extended/CMakeCache.txt
+	@$(STEP) $(LOGS)/site-command.log "Building the command rokuyo (native-extended)" \
+	   cmake --build --preset native-extended -j $(JOBS) --target rokuyo_command
+	@$(STEP) $(LOGS)/site.log "Writing the site into dist/site/" \
+	   python3 site/build_site.py --rokuyo build/native-extended/command/rokuyo --out dist/site \
+	     $(if $(SITE_URL),--site-url '$(SITE_URL)')
+	@echo "The site is in dist/site/$(if $(SITE_URL),, (placeholder address: make site SITE_URL=https://…/))"
 
 # Regenerates the extended table from the ephemeris (the tests check that
 # the committed one is what the generator writes).

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "calendar_properties.hpp"
 #include "days/build_years.hpp"
 #include "days/date_text.hpp"
 #include "days/small_number.hpp"
@@ -234,6 +235,22 @@ std::variant<Request, ArgumentError> findRequest(const Collected& collected)
     return request;
 }
 
+// What the two iCalendar forms share: the labels (every one when none is
+// given) and the output file.
+template <typename CalendarRequest>
+std::optional<ArgumentError> readCalendarFile(const Collected& collected, CalendarRequest& request)
+{
+    const auto labels = labelSetOf(collected.labels);
+    if (const auto* error = std::get_if<ArgumentError>(&labels)) return *error;
+    request.labels = std::get<LabelSet>(labels);
+    if (collected.labels.empty()) request.labels.fill(true);
+    if (const auto& path = collected.valueOf(Option::output)) {
+        if (path->empty()) return ArgumentError{messages::optionNeedsFileName(shownName(specOf(Option::output)))};
+        request.outputPath = std::string(*path);
+    }
+    return std::nullopt;
+}
+
 std::variant<Request, ArgumentError> icsRequest(const Collected& collected)
 {
     IcsRequest request;
@@ -244,13 +261,21 @@ std::variant<Request, ArgumentError> icsRequest(const Collected& collected)
     if (const auto* error = std::get_if<ArgumentError>(&range)) return *error;
     request.from = std::get<DateRange>(range).from;
     request.to = std::get<DateRange>(range).to;
-    const auto labels = labelSetOf(collected.labels);
-    if (const auto* error = std::get_if<ArgumentError>(&labels)) return *error;
-    request.labels = std::get<LabelSet>(labels);
-    if (collected.labels.empty()) request.labels.fill(true);
-    if (const auto& path = collected.valueOf(Option::output)) {
-        if (path->empty()) return ArgumentError{messages::optionNeedsFileName(shownName(specOf(Option::output)))};
-        request.outputPath = std::string(*path);
+    if (auto error = readCalendarFile(collected, request)) return *error;
+    return request;
+}
+
+std::variant<Request, ArgumentError> feedRequest(const Collected& collected)
+{
+    FeedRequest request;
+    if (!collected.operands.empty())
+        return ArgumentError{
+            messages::unexpectedArgument(quoted(collected.operands.front()), optionsOfText(specOf(Form::feed)))};
+    if (auto error = readCalendarFile(collected, request)) return *error;
+    if (auto error = readDateOption(collected, Option::today, request.today)) return *error;
+    if (const auto& url = collected.valueOf(Option::url)) {
+        if (!isFeedUrl(*url)) return ArgumentError{messages::notAFeedUrl(specOf(Option::url).name, quoted(*url))};
+        request.url = std::string(*url);
     }
     return request;
 }
@@ -262,6 +287,7 @@ std::variant<Request, ArgumentError> requestOf(Form form, const Collected& colle
     case Form::month: return monthRequest(collected);
     case Form::find: return findRequest(collected);
     case Form::ics: return icsRequest(collected);
+    case Form::feed: return feedRequest(collected);
     }
     return ArgumentError{"unknown form"};
 }

@@ -43,7 +43,16 @@ struct IcsRequest {
     std::optional<std::string> outputPath;
 };
 
-using Request = std::variant<HelpRequest, VersionRequest, DaysRequest, MonthRequest, FindRequest, IcsRequest>;
+// The iCalendar file of the days around today, to subscribe to.
+struct FeedRequest {
+    std::optional<std::string> url;  // the feed's own address
+    std::optional<std::chrono::year_month_day> today;
+    LabelSet labels{};  // every label when none is given
+    std::optional<std::string> outputPath;
+};
+
+using Request =
+    std::variant<HelpRequest, VersionRequest, DaysRequest, MonthRequest, FindRequest, IcsRequest, FeedRequest>;
 
 // What is wrong, naming the argument and what it may be.
 struct ArgumentError {

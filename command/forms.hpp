@@ -12,7 +12,7 @@
 namespace command {
 
 // In the order --help describes them.
-enum class Option : std::size_t { format, today, from, to, label, output };
+enum class Option : std::size_t { format, today, from, to, label, output, url };
 
 struct OptionSpec {
     Option option;
@@ -21,16 +21,17 @@ struct OptionSpec {
     std::string_view valueName;  // what follows it; "..." when it takes several
 };
 
-inline constexpr std::array<OptionSpec, 6> optionSpecs{{
+inline constexpr std::array<OptionSpec, 7> optionSpecs{{
     {Option::format, "--format", "", "FORMAT"},
     {Option::today, "--today", "", "DATE"},
     {Option::from, "--from", "", "DATE"},
     {Option::to, "--to", "", "DATE"},
     {Option::label, "--label", "", "LABEL..."},
     {Option::output, "--output", "-o", "FILE"},
+    {Option::url, "--url", "", "URL"},
 }};
 
-enum class Form : std::size_t { days, month, find, ics };
+enum class Form : std::size_t { days, month, find, ics, feed };
 
 struct TakenOption {
     Option option;
@@ -51,14 +52,18 @@ inline constexpr TakenOption monthOptions[]{{Option::today, false}};
 inline constexpr TakenOption findOptions[]{{Option::from, true}, {Option::to, true}, {Option::format, false}};
 inline constexpr TakenOption icsOptions[]{
     {Option::from, true}, {Option::to, true}, {Option::label, false}, {Option::output, false}};
+// A feed's range comes from today (feed_range.hpp).
+inline constexpr TakenOption feedOptions[]{
+    {Option::url, false}, {Option::today, false}, {Option::label, false}, {Option::output, false}};
 }  // namespace detail
 
 // In the order usage lists them.
-inline constexpr std::array<FormSpec, 4> formSpecs{{
+inline constexpr std::array<FormSpec, 5> formSpecs{{
     {Form::days, "", "DATE...", true, detail::daysOptions},
     {Form::month, "month", "YEAR MONTH", true, detail::monthOptions},
     {Form::find, "find", "LABEL...", false, detail::findOptions},
     {Form::ics, "ics", "", false, detail::icsOptions},
+    {Form::feed, "feed", "", false, detail::feedOptions},
 }};
 
 // The options that stand alone, in any form and before everything else.

@@ -51,7 +51,7 @@ class IcsWriter {
 public:
     explicit IcsWriter(std::string& file) : out(file), uidDomain(lowerCaseProjectName()) {}
 
-    void begin()
+    void begin(const CalendarProperties& properties)
     {
         line("BEGIN:VCALENDAR");
         line("VERSION:2.0");
@@ -64,8 +64,7 @@ public:
         scratch += "//JA";
         line(scratch);
         line("CALSCALE:GREGORIAN");
-        line("METHOD:PUBLISH");
-        line("X-WR-CALNAME:六曜");
+        appendCalendarProperties(out, properties);
     }
 
     void event(const DayLabel& day)
@@ -122,13 +121,13 @@ private:
 
 }  // namespace
 
-std::string icsFile(sys_days first, sys_days last, const LabelSet& labels)
+std::string icsFile(sys_days first, sys_days last, const LabelSet& labels, const CalendarProperties& properties)
 {
     std::string ics;
     constexpr std::size_t bytesPerEvent = 210;  // a day without notes, about 200
     ics.reserve(static_cast<std::size_t>((last - first).count() + 1) * bytesPerEvent);
     IcsWriter writer(ics);
-    writer.begin();
+    writer.begin(properties);
     for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
         const auto label = dayLabelOf(year_month_day{day});
         if (!label || !labels[label->label]) continue;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "calendar_properties.hpp"
 #include "label_names.hpp"
 
 namespace command {
@@ -14,6 +15,8 @@ namespace command {
 // release's time: the same bytes from every run of one release, and a
 // newer release's events replace the older ones on import.
 // Only the days with one of `labels`; the range lies in the table's years.
-std::string icsFile(std::chrono::sys_days first, std::chrono::sys_days last, const LabelSet& labels);
+// No METHOD line: the file is a plain calendar, not a scheduling message.
+std::string icsFile(std::chrono::sys_days first, std::chrono::sys_days last, const LabelSet& labels,
+                    const CalendarProperties& properties);
 
 }  // namespace command

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "days/local_today.hpp"
+#include "output_file.hpp"
 #include "platform.hpp"
 #include "run.hpp"
 
@@ -19,8 +20,10 @@ int runAndWrite(const std::vector<std::string>& arguments)
 {
     using namespace command;
     Outcome outcome = runCommand(arguments, days::localToday());
-    if (outcome.file) {
-        if (const auto problem = platform::replaceFile(outcome.file->path, outcome.file->bytes)) {
+    if (outcome.file && output::namesStandardOutput(outcome.file->path)) {
+        outcome.standardOutput.insert(0, outcome.file->bytes);
+    } else if (outcome.file) {
+        if (const auto problem = output::writeFile(outcome.file->path, outcome.file->bytes)) {
             platform::writeStandardError("rokuyo: " + *problem + "\n");
             return exitFailure;
         }

@@ -110,6 +110,11 @@ std::string outsideTheYears(std::string_view what, bool before, int firstYear, i
     return joined({what, before ? " lies before " : " lies after ", yearsOfThisBuild(firstYear, lastYear)});
 }
 
+std::string notAFeedUrl(std::string_view option, std::string_view quotedText)
+{
+    return joined({option, " must be an http:// or https:// address without spaces, got ", quotedText});
+}
+
 std::string extendedBuildCovers(int firstYear, int lastYear)
 {
     return "; the extended build of rokuyo names the days of " + std::to_string(firstYear) + " to " +
@@ -154,7 +159,13 @@ std::string_view formHelp(Form form)
         return "an iCalendar file (RFC 5545) with one all-day event a day\n"
                "from --from to --to: its summary the label, its\n"
                "description the lunar date and whether the label rests on\n"
-               "a prediction; for calendar applications to import";
+               "a prediction; for calendar applications to import.\n"
+               "Google Calendar takes files and feeds up to 1 MB: about 13\n"
+               "years of every label (a year is 74 to 87 KB)";
+    case Form::feed:
+        return "the iCalendar file as a calendar to subscribe to: from 1\n"
+               "January of last year to 31 December of the tenth year after\n"
+               "this one (under 1 MB), to be fetched again weekly";
     }
     return {};
 }
@@ -173,8 +184,10 @@ std::string_view optionHelp(Option option)
     case Option::to: return rangeHelp;
     case Option::label: return "only the days with one of these labels";
     case Option::output:
-        return "write the file there instead of to standard output; FILE\n"
-               "is replaced only by a whole file";
+        return "write the file there instead of to standard output (-);\n"
+               "a file, or a link's target, is replaced only by a whole\n"
+               "file; a device or a FIFO is written into";
+    case Option::url: return "the feed's own address, written into it";
     }
     return {};
 }

@@ -36,6 +36,7 @@ std::string rangeBackwards(std::string_view from, std::string_view fromDate, std
                            std::string_view toDate);
 std::string yearNotOfBuild(int firstYear, int lastYear, std::string_view quotedText);
 std::string monthNotOfYear(std::string_view quotedText);
+std::string notAFeedUrl(std::string_view option, std::string_view quotedText);
 // "2101-01-01 lies after the years of this build, 1900 to 2100", and where
 // the extended build has the year, that it does.
 std::string outsideTheYears(std::string_view what, bool before, int firstYear, int lastYear);

@@ -1,9 +1,8 @@
 #pragma once
 // What the command needs of the system, one implementation for POSIX and
-// one for Windows: writing its output, and replacing a file by a whole new
-// one.
+// one for Windows: writing its output. Its output file is output_file.hpp's;
+// today is days/local_today.hpp's, the text conversions support/'s.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +13,9 @@ namespace command::platform {
 bool writeStandardOutput(std::string_view text);
 bool writeStandardError(std::string_view text);
 
-// Writes `bytes` to a new file beside `path` and renames it to `path`, so
-// that `path` is either as it was or the whole new file. Nothing on
-// success; else what went wrong, naming the file.
-std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes);
+#ifdef _WIN32
+// The system's text for an error code (GetLastError), in UTF-8.
+std::string systemMessage(unsigned long error);
+#endif
 
 }  // namespace command::platform

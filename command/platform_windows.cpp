@@ -14,8 +14,6 @@ namespace command::platform {
 
 namespace {
 
-using support::wideFromUtf8;
-
 bool writeBytes(HANDLE handle, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -36,7 +34,7 @@ bool writeToConsole(HANDLE handle, std::string_view text)
         std::size_t piece = text.size() < 16384 ? text.size() : 16384;
         while (piece < text.size() && piece > 0 && support::isUtf8Continuation(text[piece])) --piece;
         if (piece == 0) piece = text.size() < 16384 ? text.size() : 16384;
-        const std::wstring wide = wideFromUtf8(text.substr(0, piece));
+        const std::wstring wide = support::wideFromUtf8(text.substr(0, piece));
         std::size_t done = 0;
         while (done < wide.size()) {
             DWORD written = 0;
@@ -61,8 +59,10 @@ bool writeText(DWORD which, std::string_view text)
     return writeBytes(handle, text);
 }
 
+}  // namespace
+
 // The system's text for an error code, in UTF-8, without its line end.
-std::string systemMessage(DWORD error)
+std::string systemMessage(unsigned long error)
 {
     wchar_t* buffer = nullptr;
     const DWORD length =
@@ -75,43 +75,7 @@ std::string systemMessage(DWORD error)
     return message;
 }
 
-std::string problem(const std::string& path, const char* what, DWORD error)
-{
-    return "cannot " + std::string(what) + " " + path + ": " + systemMessage(error);
-}
-
-}  // namespace
-
 bool writeStandardOutput(std::string_view text) { return writeText(STD_OUTPUT_HANDLE, text); }
 bool writeStandardError(std::string_view text) { return writeText(STD_ERROR_HANDLE, text); }
-
-std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes)
-{
-    // A name of our own beside the file, taken only if nobody has it
-    // (CREATE_NEW), then moved over the file.
-    const std::wstring widePath = wideFromUtf8(path);
-    std::wstring temporary;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = widePath + L".tmp-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt);
-        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
-    }
-    if (file == INVALID_HANDLE_VALUE) return problem(path, "write", GetLastError());
-
-    const bool written = writeBytes(file, bytes) && FlushFileBuffers(file);
-    const DWORD writeError = GetLastError();
-    CloseHandle(file);
-    if (!written) {
-        DeleteFileW(temporary.c_str());
-        return problem(path, "write", writeError);
-    }
-    if (!MoveFileExW(temporary.c_str(), widePath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD moveError = GetLastError();
-        DeleteFileW(temporary.c_str());
-        return problem(path, "replace", moveError);
-    }
-    return std::nullopt;
-}
 
 }  // namespace command::platform

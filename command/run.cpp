@@ -1,9 +1,11 @@
 #include "run.hpp"
 
 #include "arguments.hpp"
+#include "calendar_properties.hpp"
 #include "days/build_years.hpp"
 #include "days/date_text.hpp"
 #include "day_label.hpp"
+#include "feed_range.hpp"
 #include "help.hpp"
 #include "ics.hpp"
 #include "list_formats.hpp"
@@ -86,13 +88,29 @@ Outcome run(const FindRequest& request, year_month_day)
     return printed(std::move(text));
 }
 
+// The file on standard output, or into the file asked for.
+Outcome written(std::string file, const std::optional<std::string>& outputPath)
+{
+    if (!outputPath) return printed(std::move(file));
+    Outcome outcome;
+    outcome.file = FileOutput{*outputPath, std::move(file)};
+    return outcome;
+}
+
 Outcome run(const IcsRequest& request, year_month_day)
 {
-    std::string ics = icsFile(request.from, request.to, request.labels);
-    if (!request.outputPath) return printed(std::move(ics));
-    Outcome outcome;
-    outcome.file = FileOutput{*request.outputPath, std::move(ics)};
-    return outcome;
+    const auto properties = calendarPropertiesOf(request.labels, request.from, request.to, std::nullopt);
+    return written(icsFile(request.from, request.to, request.labels, properties), request.outputPath);
+}
+
+Outcome run(const FeedRequest& request, year_month_day localToday)
+{
+    Outcome outside;
+    const auto today = todayOf(request.today, localToday, outside);
+    if (!today) return outside;
+    const FeedRange range = feedRangeOf(*today);
+    const auto properties = calendarPropertiesOf(request.labels, range.first, range.last, FeedAddress{request.url});
+    return written(icsFile(range.first, range.last, request.labels, properties), request.outputPath);
 }
 
 }  // namespace

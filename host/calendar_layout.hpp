@@ -40,6 +40,10 @@ inline constexpr int defaultHeight = 520;
 // Below this the day names no longer fit their cells.
 inline constexpr int minimumWidth = 7 * 52 + 24;
 inline constexpr int minimumHeight = 464;  // six rows of 52 px
+// The largest picture a window is drawn in (256 MB; one of 16,000 px each
+// way cannot be made): a larger window shows it with the background beyond.
+inline constexpr int maximumWidth = 8192;
+inline constexpr int maximumHeight = 8192;
 
 // The layout of a picture of width x height (at least the minimum) for a
 // month of `weeks` rows (5 or 6).

@@ -199,3 +199,15 @@ void drawCalendar(const CalendarPicture& picture, const CalendarLayout& layout, 
 }
 
 }  // namespace host
+
+namespace host {
+
+void paintPicture(HDC dc, const CalendarPicture& picture, int width, int height)
+{
+    BitBlt(dc, 0, 0, picture.width(), picture.height(), picture.dc(), 0, 0, SRCCOPY);
+    if (width > picture.width()) fill(dc, Box{picture.width(), 0, width - picture.width(), height}, style::background);
+    if (height > picture.height())
+        fill(dc, Box{0, picture.height(), picture.width(), height - picture.height()}, style::background);
+}
+
+}  // namespace host

@@ -59,4 +59,9 @@ std::variant<CalendarFonts, std::string> calendarFonts(const JapaneseFace& face)
 void drawCalendar(const CalendarPicture& picture, const CalendarLayout& layout, const days::CalendarMonth& month,
                   const CalendarFonts& fonts);
 
+// Copies the picture to the top left of `dc`, whose area is width x
+// height, and fills what lies beyond it with the background: a window can
+// be larger than any picture that can be made.
+void paintPicture(HDC dc, const CalendarPicture& picture, int width, int height);
+
 }  // namespace host

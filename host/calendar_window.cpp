@@ -50,11 +50,12 @@ void show(HWND window, WindowState& state, std::chrono::year_month shown)
 }
 
 // A picture of the window's new inside size (never below the layout's
-// minimum); the old one stays when no new one can be made.
+// minimum, nor above its maximum); the old one stays when no new one can be
+// made.
 void resize(HWND window, WindowState& state, int width, int height)
 {
-    width = std::max(width, minimumWidth);
-    height = std::max(height, minimumHeight);
+    width = std::clamp(width, minimumWidth, maximumWidth);
+    height = std::clamp(height, minimumHeight, maximumHeight);
     if (width == state.picture.width() && height == state.picture.height()) return;
     auto resized = CalendarPicture::create(width, height);
     if (!resized) return;
@@ -83,12 +84,14 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
-        BitBlt(dc, 0, 0, state->picture.width(), state->picture.height(), state->picture.dc(), 0, 0, SRCCOPY);
+        RECT inside;
+        GetClientRect(window, &inside);
+        paintPicture(dc, state->picture, inside.right, inside.bottom);
         EndPaint(window, &paint);
         return 0;
     }
     case WM_ERASEBKGND:
-        return 1;  // the picture covers it all
+        return 1;  // painting covers it all
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED) resize(window, *state, LOWORD(lParam), HIWORD(lParam));
         return 0;

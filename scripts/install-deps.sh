@@ -22,6 +22,13 @@ packages+=(
 # imported by khal; its Debian package made by CPack (dpkg-shlibdeps of
 # dpkg-dev, and file) and checked by lintian.
 packages+=(python3-icalendar khal lintian dpkg-dev file)
+# The static site's tests: served by nginx, subscribed to by vdirsyncer
+# (read by khal), shown by headless Chromium through Selenium, and read by
+# libical through GObject introspection.
+packages+=(nginx vdirsyncer chromium chromium-driver python3-selenium gir1.2-ical-3.0 python3-gi)
+# -o FILE's tests hold the command's fsync for a while (strace) to send a
+# signal while its temporary file is there.
+packages+=(strace)
 
 needs_i386=0
 dpkg --print-foreign-architectures | grep -qx i386 || needs_i386=1

@@ -60,13 +60,21 @@ def cases(o):
                      f"; the extended build of rokuyo names the days of {o.extended_years[0]} to {o.extended_years[1]}")
     days_options = "rokuyo [DATE...] takes --format FORMAT and --today DATE"
     ics_options = "rokuyo ics takes --from DATE, --to DATE, --label LABEL... and -o FILE"
+    feed_options = "rokuyo feed takes --url URL, --today DATE, --label LABEL... and -o FILE"
     stamp = o.release_date.replace("-", "")
-    one_day_ics = "".join(line + "\r\n" for line in [
-        "BEGIN:VCALENDAR", "VERSION:2.0", f"PRODID:-//{o.project}//{o.project} {o.version}//JA",
-        "CALSCALE:GREGORIAN", "METHOD:PUBLISH", "X-WR-CALNAME:六曜",
-        "BEGIN:VEVENT", f"UID:{o.project.lower()}-20000101@{o.project.lower()}", f"DTSTAMP:{stamp}T000000Z",
-        "DTSTART;VALUE=DATE:20000101", "DTEND;VALUE=DATE:20000102", "SUMMARY:大安",
-        "DESCRIPTION:旧暦11月25日", "TRANSP:TRANSPARENT", "END:VEVENT", "END:VCALENDAR"])
+
+    def one_day_ics(name):
+        """The file of 2000-01-01 alone, its description any folded text
+        (check_icalendar.py reads it): a pattern."""
+        lines = [re.escape(line + "\r\n") for line in [
+            "BEGIN:VCALENDAR", "VERSION:2.0", f"PRODID:-//{o.project}//{o.project} {o.version}//JA",
+            "CALSCALE:GREGORIAN", f"NAME:{name}", f"X-WR-CALNAME:{name}"]]
+        lines += ["DESCRIPTION:[^\r]*\r\n( [^\r]*\r\n)*", "X-WR-CALDESC:[^\r]*\r\n( [^\r]*\r\n)*"]
+        lines += [re.escape(line + "\r\n") for line in [
+            "BEGIN:VEVENT", f"UID:{o.project.lower()}-20000101@{o.project.lower()}", f"DTSTAMP:{stamp}T000000Z",
+            "DTSTART;VALUE=DATE:20000101", "DTEND;VALUE=DATE:20000102", "SUMMARY:大安",
+            "DESCRIPTION:旧暦11月25日", "TRANSP:TRANSPARENT", "END:VEVENT", "END:VCALENDAR"]]
+        return "".join(lines)
     today = datetime.date.today()
     today_inside = first <= today.year <= last
     return [
@@ -100,8 +108,9 @@ def cases(o):
         Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06"], 0, ""),
         Case(here(), ["find", "sensho", "--from", "2000-01-05", "--to", "2000-01-06", "--format", "json"], 0, "[]\n"),
         # An iCalendar file, to the byte.
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, one_day_ics),
-        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "大安"], 0, one_day_ics),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-01"], 0, pattern=one_day_ics("六曜")),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-03", "--label", "大安"], 0,
+             pattern=one_day_ics("六曜（大安）")),
         # Help and version.
         Case(here(), ["--help"], 0, pattern=f"usage: rokuyo \\[DATE\\.\\.\\.\\].*{first}-01-01 to {last}-12-31.*"),
         Case(here(), ["find", "-h"], 0, pattern="usage: rokuyo .*"),
@@ -156,6 +165,24 @@ def cases(o):
              stderr="rokuyo: --label is not for rokuyo find: rokuyo find takes --from DATE, --to DATE and --format FORMAT"),
         # Bad calendars.
         Case(here(), ["ics"], 2, stderr="rokuyo: rokuyo ics needs --from DATE and --to DATE"),
+        # A feed takes its range from today, and only a feed takes --url.
+        Case(here(), ["feed", "--from", "2000-01-01"], 2,
+             stderr=f"rokuyo: --from is not for rokuyo feed: {feed_options}"),
+        Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--url", "https://a.example/"], 2,
+             stderr=f"rokuyo: --url is not for rokuyo ics: {ics_options}"),
+        Case(here(), ["feed", "2000-01-01"], 2, stderr=f"rokuyo: unexpected argument '2000-01-01': {feed_options}"),
+        *[Case(here(), ["feed", "--url", url], 2,
+               stderr=f"rokuyo: --url must be an http:// or https:// address without spaces, got '{url}'")
+          for url in ["ftp://a.example/x.ics", "https://", "https://a.example/a b.ics", "https://例.jp/x.ics",
+                      "a.example/x.ics"]],
+        Case(here(), ["feed", "--today", "2000-02-30"], 2, stderr="rokuyo: --today: no such day: 2000-02-30"),
+        Case(here(), ["feed", "--today", f"{last + 1}-01-01"], 2,
+             stderr=f"rokuyo: --today: {last + 1}-01-01 lies after {years}{extended_hint}"),
+        Case(here(), ["feed", "--today", f"{first}-06-01", "--label", "大安", "--url", "https://a.example/t.ics"], 0,
+             pattern=".*\r\nNAME:六曜（大安）\r\n.*\r\nREFRESH-INTERVAL;VALUE=DURATION:P1W\r\n"
+                     "X-PUBLISHED-TTL:P1W\r\nURL:https://a.example/t.ics\r\n"
+                     "SOURCE;VALUE=URI:https://a.example/t.ics\r\nBEGIN:VEVENT\r\n"
+                     f"UID:[a-z]+-{first}01[0-9]{{2}}@.*\r\nEND:VCALENDAR\r\n"),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "taian"], 2,
              stderr=f"rokuyo: unexpected argument 'taian': {ics_options}"),
         Case(here(), ["ics", "--from", "2000-01-01", "--to", "2000-01-02", "--label"], 2,
@@ -239,7 +266,7 @@ def check_output_files(command):
         os.mkdir(os.path.join(folder, "folder.ics"))
         result = run(good + ["-o", "folder.ics"])
         expect(result.status == 1, f"a folder as FILE gives status {result.status}")
-        expect(result.error_text().startswith("rokuyo: cannot replace folder.ics: "),
+        expect(result.error_text().startswith("rokuyo: cannot write folder.ics: "),
                f"a folder as FILE: {result.error_text()!r}")
         expect(listing() == ["folder.ics", "new.ics", "old.ics"], "a file left after failing")
     return problems

@@ -6,7 +6,9 @@ years, its date, summary, description (the lunar date, then the lines of
 each note the day has) and the rest; then the bytes themselves, which the
 library forgives (CRLF, lines of at most 75 octets folded between UTF-8
 characters); the same bytes from two runs; the same events for a day in two
-overlapping ranges; --label.
+overlapping ranges; --label; the calendar's name and description; what
+--help says of Google's 1 MB; and feeds: their range from --today and their
+size for a today in every year, their refresh interval and address.
     check_icalendar.py --years FIRST LAST --project NAME --version VERSION
         --release-date YYYY-MM-DD --days DAYS_FILE --predicted HEADER
         [--wine WINE_RUN] PROGRAM"""
@@ -113,7 +115,7 @@ def check_bytes(data, checks):
     return continuations
 
 
-def check_events(data, first_day, last_day, options, calendar, notes, checks, labels=None):
+def check_events(data, first_day, last_day, options, calendar, notes, checks, labels=None, feed=False):
     """Every event from the library against the generator's calendar, its
     description the lunar date and then the lines of each note that the day
     has, in the order of `notes`; returns the events by date."""
@@ -121,7 +123,7 @@ def check_events(data, first_day, last_day, options, calendar, notes, checks, la
     checks.expect(str(parsed.get("VERSION")) == "2.0", "calendar", f"VERSION {parsed.get('VERSION')}")
     checks.expect(str(parsed.get("PRODID")) == f"-//{options.project}//{options.project} {options.version}//JA",
                   "calendar", f"PRODID {parsed.get('PRODID')}")
-    checks.expect(str(parsed.get("X-WR-CALNAME")) == "六曜", "calendar", f"X-WR-CALNAME {parsed.get('X-WR-CALNAME')}")
+    check_calendar_properties(parsed, first_day, last_day, labels, feed, checks)
     stamp = datetime.datetime.fromisoformat(options.release_date).replace(tzinfo=datetime.timezone.utc)
     project = options.project.lower()
     events = {}
@@ -157,6 +159,34 @@ def check_events(data, first_day, last_day, options, calendar, notes, checks, la
     return events
 
 
+def check_calendar_properties(parsed, first_day, last_day, labels, feed, checks):
+    """The calendar's name (the labels named when not all six), the same
+    name and description under both property names, and a description that
+    gives the range, by its dates, or for a feed by no date (so that a feed
+    rebuilt later keeps the text that wraps each event); no METHOD, which a
+    plain file does not need (and a CalDAV server refuses)."""
+    chosen = [label for label in ROMAJI if labels is None or label in labels]
+    name = "六曜" if len(chosen) == 6 else f"六曜（{'・'.join(chosen)}）"
+    for key in ("NAME", "X-WR-CALNAME"):
+        checks.expect(str(parsed.get(key)) == name, "calendar", f"{key} {parsed.get(key)}, not {name}")
+    description = str(parsed.get("DESCRIPTION"))
+    checks.expect(str(parsed.get("X-WR-CALDESC")) == description, "calendar", "X-WR-CALDESC is not DESCRIPTION")
+    for date in (first_day, last_day):
+        given = f"{date.year}年{date.month}月{date.day}日" in description and date.isoformat() in description
+        checks.expect(given != feed and (str(date.year) in description) != feed, "calendar",
+                      f"the description {'gives' if feed else 'does not give'} {date}: {description!r}")
+    if feed:
+        checks.expect("去年の1月1日から10年先の12月31日まで" in description and "from 1 January of last year" in
+                      description, "calendar", f"the feed's description gives no range: {description!r}")
+    checks.expect("METHOD" not in parsed, "calendar", f"METHOD {parsed.get('METHOD')}")
+
+
+def feed_range(today, first, last):
+    """From 1 January of last year to 31 December of the tenth year after
+    this one, within the build's years."""
+    return (datetime.date(max(today.year - 1, first), 1, 1), datetime.date(min(today.year + 10, last), 12, 31))
+
+
 def event_blocks(data):
     """{UID: the event's bytes}"""
     blocks = re.findall(rb"BEGIN:VEVENT\r\n.*?END:VEVENT\r\n", data, re.DOTALL)
@@ -181,11 +211,14 @@ def main():
     notes = [PredictionNote(predicted)]
     first, last = options.years
 
-    def ics(*arguments):
-        result = command.run(["ics", *arguments])
+    def rokuyo(*arguments):
+        result = command.run(list(arguments))
         if result.status != 0:
-            raise SystemExit(f"rokuyo ics {' '.join(arguments)} failed ({result.status}): {result.error_text()}")
+            raise SystemExit(f"rokuyo {' '.join(arguments)} failed ({result.status}): {result.error_text()}")
         return result.stdout
+
+    def ics(*arguments):
+        return rokuyo("ics", *arguments)
 
     good = True
     # Every day of the build's years.
@@ -220,6 +253,49 @@ def main():
                           notes, checks, labels={"大安", "友引"})
     good &= checks.report("--label taian 友引")
     print(f"{year}: the same bytes twice, the same events in overlapping ranges; --label: {len(events)} days")
+
+    # What --help says of Google's 1 MB: how many years of every label that
+    # is, and the least and the most a year takes.
+    checks = Checks()
+    help_text = rokuyo("--help").decode()
+    stated = re.search(r"up to 1 MB: about (\d+)\s+years of every label \(a year is (\d+) to (\d+) KB\)", help_text)
+    checks.expect(stated is not None, "help", "--help does not say what Google's 1 MB holds")
+    if stated and not options.wine:
+        sizes = [len(ics("--from", f"{y}-01-01", "--to", f"{y}-12-31")) for y in range(first, last + 1)]
+        measured = (1_000_000 * len(sizes) // sum(sizes), round(min(sizes) / 1000), round(max(sizes) / 1000))
+        checks.expect(tuple(map(int, stated.groups())) == measured, "help",
+                      f"--help says {stated.groups()}, measured {measured} (years, smallest and largest KB)")
+    good &= checks.report("--help on Google's limit")
+
+    # Feeds: their range from --today, under 1,000,000 bytes (what Google
+    # Calendar takes) for a today in every year (every 20th under Wine); a
+    # feed read whole, with its address and refresh interval.
+    checks = Checks()
+    largest = (0, None)
+    for today_year in range(first, last + 1, 20 if options.wine else 1):
+        today = datetime.date(today_year, 7, 1)
+        feed = rokuyo("feed", "--today", today.isoformat())
+        largest = max(largest, (len(feed), today_year))
+        starts = re.findall(rb"^DTSTART;VALUE=DATE:(\d{8})\r$", feed, re.M)
+        wanted = feed_range(today, first, last)
+        shown = tuple(datetime.datetime.strptime(day.decode(), "%Y%m%d").date() for day in (starts[0], starts[-1]))
+        checks.expect(shown == wanted, "feed range", f"--today {today}: {shown[0]} to {shown[1]}, not {wanted}")
+        checks.expect(len(feed) < 1_000_000, "feed size", f"--today {today}: {len(feed)} bytes")
+        checks.expect(b"\r\nREFRESH-INTERVAL;VALUE=DURATION:P1W\r\nX-PUBLISHED-TTL:P1W\r\n" in feed
+                      and b"\r\nURL:" not in feed, "feed", f"--today {today}: refresh interval or URL")
+    today = datetime.date(min(2050, last), 12, 31)
+    url = "https://rokuyo.example.org/cal/rokuyo-taian.ics"
+    feed = rokuyo("feed", "--today", today.isoformat(), "--url", url, "--label", "taian")
+    check_bytes(feed, checks)
+    parsed = icalendar.Calendar.from_ical(feed)
+    checks.expect(str(parsed.get("URL")) == url and str(parsed.get("SOURCE")) == url, "feed",
+                  f"URL {parsed.get('URL')}, SOURCE {parsed.get('SOURCE')}")
+    checks.expect(f"\r\nSOURCE;VALUE=URI:{url}\r\n".encode() in feed, "feed", "SOURCE is no URI value")
+    events = check_events(feed, *feed_range(today, first, last), options, calendar, notes, checks,
+                          labels={"大安"}, feed=True)
+    good &= checks.report("feed")
+    print(f"feeds: the largest {largest[0]} bytes (--today in {largest[1]}); --label taian --today {today}: "
+          f"{len(events)} days")
     return 0 if good else 1
 
 

@@ -35,6 +35,7 @@ constexpr std::array<GoodValue, command::optionSpecs.size()> goodValues{{
     {Option::to, "2000-01-02"},
     {Option::label, "taian"},
     {Option::output, "out.ics"},
+    {Option::url, "https://rokuyo.example.org/rokuyo.ics"},
 }};
 static_assert([] {
     for (std::size_t index = 0; index < goodValues.size(); ++index)

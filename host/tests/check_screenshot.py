@@ -62,8 +62,15 @@ def check_command_line(host, work):
         (["--screenshot", windows_path(picture), "2000"], 2,
          "window-host.exe: expected YEAR MONTH or neither, got 1 value"),
         (["--bogus"], 2, "window-host.exe: unknown option --bogus"),
-        # A folder in the file's place: nothing written, nothing left beside it.
-        (["--screenshot", windows_path(work), "2000", "1"], 1, None),
+        # Where the picture cannot go: the message names the file as given
+        # and the reason in words; nothing is written, nothing left beside it.
+        (["--screenshot", windows_path(work), "2000", "1"], 1,
+         f"window-host.exe: cannot write {windows_path(work)}: it is a folder"),
+        (["--screenshot", windows_path(work + "/missing/month.png"), "2000", "1"], 1,
+         f"window-host.exe: cannot write {windows_path(work)}\\missing\\month.png: Path not found."),
+        # sysfs, where not even root may make a file.
+        (["--screenshot", "Z:\\sys\\month.png", "2000", "1"], 1,
+         "window-host.exe: cannot write Z:\\sys\\month.png: Access denied."),
         # No display: the window cannot open, and says what can be done instead.
         (["--today", "2000-01-15", "2000", "1"], 1,
          "window-host.exe: no window could be opened (is there a display?); --screenshot FILE.png draws the month "
@@ -78,8 +85,6 @@ def check_command_line(host, work):
             problem = f"no line {line!r}"
         elif status == 2 and USAGE not in output.splitlines():
             problem = "no usage line"
-        elif status == 1 and line is None and "could not write" not in output:
-            problem = "no 'could not write'"
         check(problem is None, f"window-host.exe {' '.join(arguments)}: {problem}; its output: {output!r}")
     check(not os.path.exists(picture), "a rejected command line wrote its picture")
     check(not leftovers(os.path.dirname(work)) and not leftovers(work), "a failed screenshot left a part file")
@@ -96,6 +101,13 @@ def check_command_line(host, work):
         check(read_png(picture).size == wanted, f"the picture is {read_png(picture).size} pixels, not {wanted} as "
                                                 f"--help says")
     check(not leftovers(work), "a screenshot left its part file")
+
+    # Any name that fits the folder: 250 bytes.
+    long_name = os.path.join(work, "n" * 246 + ".png")
+    actual, output = run(*host, "--today", "2000-01-15", "--screenshot", windows_path(long_name), "2000", "1")
+    check(actual == 0 and os.path.exists(long_name), f"--screenshot of a 250-byte name: exit status {actual}; its "
+                                                     f"output: {output!r}")
+    check(not leftovers(work), "a screenshot of a long name left its part file")
 
 
 def check_committed_picture(host, committed, readme, arguments):

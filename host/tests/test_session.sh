@@ -3,7 +3,8 @@
 # template WINE_PREFIX_TEMPLATE, with one Wine server for the whole test.
 # With --display it also gets a private Xvfb as DISPLAY, which picks a free
 # display number itself (-displayfd), so that tests running at once never
-# share one; without, it runs with no display at all. Afterwards it ends the
+# share one, of the size XVFB_SCREEN (1280x1024x24 unless set); without, it
+# runs with no display at all. Afterwards it ends the
 # prefix's Wine server, then that Xvfb by its process id, and removes both.
 #   WINE_PREFIX_TEMPLATE=DIR test_session.sh [--display] COMMAND [ARGUMENTS...]
 set -uo pipefail
@@ -34,7 +35,7 @@ unset DISPLAY
 
 if [[ $with_display -eq 1 ]]; then
   # Xvfb writes its display number into the file once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break

@@ -1,0 +1,393 @@
+"""rokuyo -o FILE with every kind of FILE, natively or rokuyo.exe under Wine
+(in a prefix of its own). One table of targets: what each row leaves
+behind (kind, mode, contents of every name in its folder, nothing more)
+and the exit status and message; natively, as root, a file of another
+owner keeps its owner. Then, natively, SIGTERM, SIGINT and SIGHUP
+while the whole range is being written (the file's fsync held for a while
+by strace, so that the signal lands with the temporary file whole beside
+it), and at a few moments of an ordinary run: the old or the new whole
+file, nothing beside it; under Wine SIGINT, which reaches the program as
+Ctrl+C, at moments of the write. Then several writers of one file at once: each
+succeeds or names the file as in use, and the file is one writer's whole
+file; under Wine also a file held open by another program.
+    check_output_file.py --years FIRST LAST [--wine WINE_RUN --hold-file HOLD_FILE_EXE] PROGRAM"""
+
+import argparse
+import contextlib
+import os
+import shutil
+import signal
+import socket
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from command_runner import Command, private_wine_prefix
+
+SHORT = ["ics", "--from", "2000-01-01", "--to", "2000-01-31"]
+OLD = b"the old file\n"
+UMASK = 0o022
+NEW_FILE_MODE = 0o666 & ~UMASK
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what)
+    return condition
+
+
+def snapshot(folder):
+    """Every name under `folder`: (kind, mode, contents or link target)."""
+    found = {}
+    for root, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(root, name)
+            status = os.lstat(path)
+            relative = os.path.relpath(path, folder)
+            if stat.S_ISLNK(status.st_mode):
+                found[relative] = ("link", None, os.readlink(path))
+            elif stat.S_ISREG(status.st_mode):
+                with open(path, "rb") as file:
+                    found[relative] = ("file", stat.S_IMODE(status.st_mode), file.read())
+            elif stat.S_ISDIR(status.st_mode):
+                found[relative] = ("folder", None, None)
+            elif stat.S_ISFIFO(status.st_mode):
+                found[relative] = ("fifo", None, None)
+            elif stat.S_ISCHR(status.st_mode):
+                found[relative] = ("device", None, (os.major(status.st_rdev), os.minor(status.st_rdev)))
+            else:
+                found[relative] = ("other", None, None)
+    return found
+
+
+def described(found):
+    return {name: (kind, oct(mode) if mode is not None else None,
+                   value[:40] + b"..." if isinstance(value, bytes) and len(value) > 40 else value)
+            for name, (kind, mode, value) in found.items()}
+
+
+def old_file(folder, name, mode=0o644):
+    path = os.path.join(folder, name)
+    with open(path, "wb") as file:
+        file.write(OLD)
+    os.chmod(path, mode)
+
+
+def make_device(folder, name, minor):
+    """A character device of the memory driver (3: null, 7: full), or None
+    where this test may not make one."""
+    try:
+        os.mknod(os.path.join(folder, name), 0o600 | stat.S_IFCHR, os.makedev(1, minor))
+        return True
+    except PermissionError:
+        return False
+
+
+def target_rows(under_wine, new):
+    """(name, make the target in FOLDER and give -o's value, status, message
+    start, what the folder then holds). Under Wine a replaced file gets the
+    mode of a new one: Wine keeps no mode through Windows' calls; and Wine
+    shows Windows programs no dangling link, so rokuyo.exe replaces it."""
+    replaced_mode = NEW_FILE_MODE if under_wine else 0o600
+    long_name = "n" * 246 + ".ics"  # 250 bytes: any name that fits the folder
+
+    def hard_linked(folder):
+        old_file(folder, "cal.ics", 0o600)
+        os.link(os.path.join(folder, "cal.ics"), os.path.join(folder, "other-name.ics"))
+        return "cal.ics"
+
+    def symlink(folder):
+        os.mkdir(os.path.join(folder, "sub"))
+        old_file(folder, "sub/target.ics", 0o640)
+        os.symlink("sub/target.ics", os.path.join(folder, "link.ics"))
+        return "link.ics"
+
+    def dangling(folder):
+        os.mkdir(os.path.join(folder, "sub"))
+        os.symlink("sub/made.ics", os.path.join(folder, "link.ics"))
+        return "link.ics"
+
+    def fifo(folder):
+        os.mkfifo(os.path.join(folder, "pipe"))
+        return "pipe"
+
+    def device(minor):
+        def make(folder):
+            return "dev" if make_device(folder, "dev", minor) else None
+        return make
+
+    def socket_file(folder):
+        with socket.socket(socket.AF_UNIX) as listener:
+            listener.bind(os.path.join(folder, "sock"))
+        return "sock"
+
+    def folder_in_the_way(folder):
+        os.mkdir(os.path.join(folder, "cal.ics"))
+        return "cal.ics"
+
+    return [
+        ("a file of mode 0600 with a second hard link", hard_linked, 0, None,
+         {"cal.ics": ("file", replaced_mode, new), "other-name.ics": ("file", 0o600, OLD)}),
+        ("a symbolic link to a file in another folder", symlink, 0, None,
+         {"link.ics": ("link", None, "sub/target.ics"), "sub": ("folder", None, None),
+          "sub/target.ics": ("file", NEW_FILE_MODE if under_wine else 0o640, new)}),
+        ("a dangling symbolic link", dangling, 0, None,
+         {"link.ics": ("file", NEW_FILE_MODE, new), "sub": ("folder", None, None)} if under_wine else
+         {"link.ics": ("link", None, "sub/made.ics"), "sub": ("folder", None, None),
+          "sub/made.ics": ("file", NEW_FILE_MODE, new)}),
+        ("a FIFO with a reader", fifo, 0, None, {"pipe": ("fifo", None, None)}),
+        ("a device node (null)", device(3), 0, None, {"dev": ("device", None, (1, 3))}),
+        ("a device node that is full", device(7), 1,
+         "rokuyo: cannot write dev: " + ("Disk full." if under_wine else "No space left on device"),
+         {"dev": ("device", None, (1, 7))}),
+        ("a socket", socket_file, 1, "rokuyo: cannot write sock: " + (
+            "it is not a file or a device that can be written" if under_wine else "No such device or address"),
+         {"sock": ("other", None, None)}),
+        ("- (standard output)", lambda folder: "-", 0, None, {}),
+        ("a folder", folder_in_the_way, 1, "rokuyo: cannot write cal.ics: ", {"cal.ics": ("folder", None, None)}),
+        ("a name of 250 bytes", lambda folder: long_name, 0, None, {long_name: ("file", NEW_FILE_MODE, new)}),
+        ("a missing folder", lambda folder: "missing/cal.ics", 1, "rokuyo: cannot write missing/cal.ics: ", {}),
+    ]
+
+
+def check_targets(command):
+    new = command.run(SHORT).stdout
+    for name, make, status, message, expected in target_rows(command.under_wine, new):
+        with tempfile.TemporaryDirectory() as folder:
+            target = make(folder)
+            if target is None:
+                print(f"skipped: {name}: this test may not make a device node (mknod)")
+                continue
+            read = {}
+            reader = None
+            path = os.path.join(folder, target)
+            if os.path.lexists(path) and stat.S_ISFIFO(os.lstat(path).st_mode):
+                def read_fifo():
+                    with open(path, "rb") as pipe:
+                        read["bytes"] = pipe.read()
+                reader = threading.Thread(target=read_fifo, daemon=True)
+                reader.start()
+            result = command.run(SHORT + ["-o", target], cwd=folder)
+            if reader:
+                reader.join(30)
+                check(read.get("bytes") == new, f"{name}: the FIFO's reader got {read.get('bytes', b'')[:40]!r}..., "
+                                                f"not the calendar")
+            error = result.error_text()
+            check(result.status == status, f"{name}: exit status {result.status}, not {status}; {error!r}")
+            if message is None:
+                check(error == "", f"{name}: a message {error!r}")
+            else:
+                check(error.startswith(message) and error.count("\n") == 1,
+                      f"{name}: message {error!r}, not {message}...")
+            wanted_output = new if target == "-" else b""
+            check(result.stdout == wanted_output, f"{name}: standard output {result.stdout[:40]!r}...")
+            left = snapshot(folder)
+            check(left == expected, f"{name}: the folder holds {described(left)}, not {described(expected)}")
+
+
+def check_owner(command):
+    """Natively, as root: a replaced file keeps its owner and group."""
+    if os.geteuid() != 0:
+        print("skipped: a file of another owner: only root may give one away")
+        return
+    new = command.run(SHORT).stdout
+    with tempfile.TemporaryDirectory() as folder:
+        old_file(folder, "cal.ics", 0o640)
+        os.chown(os.path.join(folder, "cal.ics"), 65534, 65534)
+        result = command.run(SHORT + ["-o", "cal.ics"], cwd=folder)
+        status = os.stat(os.path.join(folder, "cal.ics"))
+        check(result.status == 0 and (status.st_uid, status.st_gid) == (65534, 65534),
+              f"a file of user and group 65534: status {result.status}, {result.error_text()!r}, owned by "
+              f"{status.st_uid}:{status.st_gid} afterwards")
+        left = snapshot(folder)
+        check(left == {"cal.ics": ("file", 0o640, new)}, f"a file of another owner: the folder holds {described(left)}")
+
+
+def whole_range(years):
+    return ["ics", "--from", f"{years[0]}-01-01", "--to", f"{years[1]}-12-31"]
+
+
+def temporaries(folder):
+    return [name for name in os.listdir(folder) if name != "cal.ics"]
+
+
+def check_signals(command, years):
+    """Natively: a signal while the whole range is written, with the
+    temporary file whole beside the old one (its fsync held by strace),
+    and at fixed moments of an ordinary run."""
+    if shutil.which("strace") is None:
+        check(False, "strace is not installed (scripts/install-deps.sh installs it)")
+        return
+    traced = subprocess.run(["strace", "-qq", "-o", os.devnull, "true"], capture_output=True, text=True)
+    if not check(traced.returncode == 0, f"strace cannot trace a program here (ptrace): {traced.stderr.strip()}"):
+        return
+    arguments = whole_range(years) + ["-o", "cal.ics"]
+    new = command.run(whole_range(years)).stdout
+    for signal_number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        name = signal.Signals(signal_number).name
+        with tempfile.TemporaryDirectory() as folder:
+            old_file(folder, "cal.ics", 0o600)
+            held = subprocess.Popen(["strace", "-qq", "-o", os.devnull, "-e", "trace=fsync",
+                                     "-e", "inject=fsync:delay_enter=3000000", *command.prefix, *arguments],
+                                    cwd=folder, stdin=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            deadline = time.monotonic() + 30
+            seen = []
+            while time.monotonic() < deadline and held.poll() is None:
+                seen = temporaries(folder)
+                if seen and os.path.getsize(os.path.join(folder, seen[0])) == len(new):
+                    break
+                time.sleep(0.01)
+            if not check(len(seen) == 1, f"{name}: no whole temporary file beside cal.ics while its fsync is held "
+                                         f"(the folder holds {os.listdir(folder)})"):
+                held.kill()
+                held.wait()
+                continue
+            check(seen[0].startswith(".rokuyo-") and len(seen[0]) <= 16, f"{name}: a temporary file named {seen[0]}")
+            # To the command itself, strace's only child.
+            with open(f"/proc/{held.pid}/task/{held.pid}/children") as children:
+                os.kill(int(children.read().split()[0]), signal_number)
+            _, errors = held.communicate(timeout=30)
+            check(held.returncode in (-signal_number, 128 + signal_number),
+                  f"{name}: the command ended with {held.returncode}, not by the signal; {errors!r}")
+            left = snapshot(folder)
+            check(left == {"cal.ics": ("file", 0o600, OLD)},
+                  f"{name}: the folder holds {described(left)}, not the old cal.ics alone")
+
+    # At fixed moments of an ordinary run, whatever it was doing then.
+    for delay in (0.0, 0.002, 0.005, 0.01, 0.02, 0.04, 0.08):
+        with tempfile.TemporaryDirectory() as folder:
+            old_file(folder, "cal.ics", 0o600)
+            running = subprocess.Popen(command.prefix + arguments, cwd=folder, stdin=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            time.sleep(delay)
+            running.send_signal(signal.SIGTERM)
+            running.wait(timeout=30)
+            left = snapshot(folder)
+            check(left in ({"cal.ics": ("file", 0o600, OLD)}, {"cal.ics": ("file", 0o600, new)}),
+                  f"SIGTERM after {delay} s: the folder holds {described(left)}, not the old or new cal.ics alone")
+
+
+def check_ctrl_c(command, years):
+    """Under Wine: SIGINT, which Wine hands to the program as Ctrl+C, at
+    moments after the temporary file appears: the old or the new whole
+    file, nothing beside it. (Wine runs the program's handler in a thread
+    of its own, so which moment finds what varies; what is left must not.)"""
+    arguments = whole_range(years) + ["-o", "cal.ics"]
+    new = command.run(whole_range(years)).stdout
+    kept = 0
+    for delay in range(0, 24, 2):
+        with tempfile.TemporaryDirectory() as folder:
+            old_file(folder, "cal.ics")
+            running = subprocess.Popen(command.prefix + arguments, cwd=folder, stdin=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            deadline = time.monotonic() + 30
+            while not temporaries(folder) and running.poll() is None and time.monotonic() < deadline:
+                time.sleep(0.001)
+            time.sleep(delay / 1000)
+            running.send_signal(signal.SIGINT)
+            running.wait(timeout=30)
+            left = snapshot(folder)
+            kept += left == {"cal.ics": ("file", 0o644, OLD)}
+            check(left in ({"cal.ics": ("file", 0o644, OLD)}, {"cal.ics": ("file", NEW_FILE_MODE, new)}),
+                  f"Ctrl+C {delay} ms after the temporary file appeared: the folder holds {described(left)}, not "
+                  f"the old or new cal.ics alone")
+    print(f"Ctrl+C at 12 moments of the write: the old file kept {kept} times, the new one written {12 - kept}")
+
+
+def check_writers(command):
+    """Sixteen writers of one file at once, each of another ten years (files
+    large enough that their replaces meet)."""
+    ranges = [["ics", "--from", f"2000-01-{day:02}", "--to", "2009-12-31"] for day in range(1, 17)]
+    wholes = {command.run(arguments).stdout for arguments in ranges}
+    in_use = "rokuyo: cannot replace cal.ics: it is in use by another program\n"
+    with tempfile.TemporaryDirectory() as folder:
+        old_file(folder, "cal.ics")
+        outcomes = [None] * len(ranges)
+
+        def write(at):
+            outcomes[at] = command.run(ranges[at] + ["-o", "cal.ics"], cwd=folder)
+
+        writers = [threading.Thread(target=write, args=(at,)) for at in range(len(ranges))]
+        for writer in writers:
+            writer.start()
+        for writer in writers:
+            writer.join()
+        for at, result in enumerate(outcomes):
+            check((result.status, result.error_text()) in ((0, ""), (1, in_use)),
+                  f"writer {at + 1} of {len(ranges)}: status {result.status}, {result.error_text()!r}")
+        left = snapshot(folder)
+        check(set(left) == {"cal.ics"} and left["cal.ics"][2] in wholes,
+              f"after {len(ranges)} writers the folder holds {described(left)}, not one writer's whole cal.ics")
+        print(f"{len(ranges)} writers at once: {sum(r.status == 0 for r in outcomes)} wrote the file")
+
+
+def check_held_open(command, wine_run, hold_file):
+    """A file that another program holds open (without sharing it): the
+    replace waits for it for a while, then names the file as in use."""
+    in_use = "rokuyo: cannot replace cal.ics: it is in use by another program\n"
+    # Held for longer than any wait (and let go once the command is done),
+    # or for a moment.
+    for hold_seconds, outcome in ((120, "in use"), (1, "written")):
+        with tempfile.TemporaryDirectory() as folder:
+            old_file(folder, "cal.ics")
+            holder = subprocess.Popen([wine_run, hold_file, "cal.ics", str(hold_seconds * 1000)], cwd=folder,
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            ready = holder.stdout.readline()
+            if not check(ready.rstrip() == b"held", f"hold-file.exe did not hold cal.ics: {ready!r}"):
+                holder.kill()
+                holder.wait()
+                continue
+            started = time.monotonic()
+            result = command.run(SHORT + ["-o", "cal.ics"], cwd=folder)
+            took = time.monotonic() - started
+            if outcome == "in use":
+                holder.kill()
+            holder.wait(timeout=60)
+            holder.stdout.close()
+            left = snapshot(folder)
+            if outcome == "in use":
+                check(result.status == 1 and result.error_text() == in_use and took >= 2,
+                      f"held for {hold_seconds} s: status {result.status} after {took:.1f} s, {result.error_text()!r}")
+                check(left == {"cal.ics": ("file", 0o644, OLD)}, f"held: the folder holds {described(left)}")
+            else:
+                check(result.status == 0 and left == {"cal.ics": ("file", NEW_FILE_MODE, command.run(SHORT).stdout)},
+                      f"held for {hold_seconds} s: status {result.status}, {result.error_text()!r}, the folder "
+                      f"holds {described(left)}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--years", type=int, nargs=2, required=True)
+    parser.add_argument("--wine")
+    parser.add_argument("--hold-file")
+    parser.add_argument("program")
+    options = parser.parse_args()
+    os.umask(UMASK)
+    command = Command(options.program, options.wine)
+    with private_wine_prefix() if command.under_wine else contextlib.nullcontext():
+        if command.under_wine:
+            os.environ["LC_ALL"] = "C.UTF-8"
+            # One Wine server for the whole test.
+            subprocess.run(["wineserver", "-p"], check=False, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+        check_targets(command)
+        if command.under_wine:
+            check_ctrl_c(command, options.years)
+        else:
+            check_owner(command)
+            check_signals(command, options.years)
+        check_writers(command)
+        if command.under_wine:
+            check_held_open(command, os.path.abspath(options.wine), os.path.abspath(options.hold_file))
+    print(f"{len(failures)} failed checks")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,207 @@
+"""The site in a real browser: headless Chromium driven by Selenium, on the
+site served by nginx. #2033-12 shows the 31 days with the labels and lunar
+dates of the command's TSV; next, previous and today move the month (the
+next year's data fetched from the site); the days resting on a predicted
+month start are the ones the command's .ics describes so; the first and
+last months stop the buttons; the English page; no error in the browser's
+console; at phone width the table fits. Screenshots go to OUT_DIR.
+    check_browser.py ROKUYO OUT_DIR"""
+
+import datetime
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+import site_server
+
+LABELS = ["sensho", "tomobiki", "senbu", "butsumetsu", "taian", "shakko"]
+SUNDAY_RED = "rgba(198, 40, 40, 1)"
+SATURDAY_BLUE = "rgba(30, 85, 179, 1)"
+
+
+def chromium(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
+                 "--window-size=900,1000", "--lang=ja"]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def main():
+    rokuyo, out_dir = sys.argv[1], pathlib.Path(sys.argv[2])
+    out_dir.mkdir(parents=True, exist_ok=True)
+    problems = []
+
+    def expect(condition, message):
+        if not condition:
+            problems.append(message)
+
+    def month_days(year, month):
+        """{date: (label, lunar text as the cells show it)} from the command's TSV."""
+        first = datetime.date(year, month, 1)
+        last = (first + datetime.timedelta(days=32)).replace(day=1) - datetime.timedelta(days=1)
+        tsv = subprocess.run([rokuyo, "find", *LABELS, "--from", first.isoformat(), "--to", last.isoformat(),
+                              "--format", "tsv"], check=True, capture_output=True, text=True).stdout
+        days = {}
+        for line in tsv.splitlines():
+            date, label, _, lunar_month, leap, lunar_day = line.split("\t")
+            days[date] = (label, f"{'閏' if leap == '1' else ''}{lunar_month}月{lunar_day}日")
+        return days
+
+    def predicted_days(year, month):
+        """The days whose event in the command's .ics says more than the lunar date."""
+        first = datetime.date(year, month, 1)
+        last = (first + datetime.timedelta(days=32)).replace(day=1) - datetime.timedelta(days=1)
+        calendar = subprocess.run([rokuyo, "ics", "--from", first.isoformat(), "--to", last.isoformat()],
+                                  check=True, capture_output=True).stdout.decode()
+        calendar = calendar.replace("\r\n ", "")
+        days = set()
+        for event in calendar.split("BEGIN:VEVENT")[1:]:
+            if "\\n" in re.search(r"^DESCRIPTION:(.*)$", event, re.M)[1]:
+                start = re.search(r"DTSTART;VALUE=DATE:(\d{4})(\d{2})(\d{2})", event)
+                days.add(f"{start[1]}-{start[2]}-{start[3]}")
+        return days
+
+    with tempfile.TemporaryDirectory(prefix="rokuyo-browser-") as work:
+        work = pathlib.Path(work)
+        port = site_server.free_port()
+        site_server.build_site(rokuyo, work / "site", f"http://127.0.0.1:{port}/", "2026-12-24")
+        (work / "profile").mkdir()
+        with site_server.nginx_serving(work / "site", port) as url:
+            browser = chromium(work / "profile")
+            try:
+                wait = WebDriverWait(browser, 10)
+
+                def shown_caption(caption):
+                    wait.until(lambda _: browser.find_elements(By.CSS_SELECTOR, "#month caption") and
+                               browser.find_element(By.CSS_SELECTOR, "#month caption").text == caption,
+                               f"the caption {caption!r}")
+
+                def check_month(year, month, caption, page):
+                    try:
+                        shown_caption(caption)
+                    except Exception:
+                        shown = browser.find_elements(By.CSS_SELECTOR, "#month caption")
+                        problems.append(f"{page}: {caption!r} not shown, but {shown and shown[0].text!r}")
+                        return
+                    wanted = month_days(year, month)
+                    cells = browser.find_elements(By.CSS_SELECTOR, "#month td[data-date]")
+                    shown = {cell.get_attribute("data-date"): (
+                        cell.find_element(By.CLASS_NAME, "label").text,
+                        cell.find_element(By.CLASS_NAME, "lunar").text) for cell in cells}
+                    expect(shown == wanted, f"{page} {caption}: {len(shown)} days, the first differing "
+                           f"{next((d, shown.get(d), wanted[d]) for d in wanted if shown.get(d) != wanted[d]) if shown != wanted else ''}")
+                    numbers = [int(cell.find_element(By.CLASS_NAME, "number").text) for cell in cells]
+                    expect(numbers == list(range(1, len(wanted) + 1)), f"{page} {caption}: day numbers {numbers}")
+                    for cell in cells:
+                        weekday = datetime.date.fromisoformat(cell.get_attribute("data-date")).isoweekday() % 7
+                        column = len(cell.find_elements(By.XPATH, "preceding-sibling::td"))
+                        if column != weekday:
+                            problems.append(f"{page}: {cell.get_attribute('data-date')} in column {column}")
+                            break
+                    marked = {cell.get_attribute("data-date") for cell in cells
+                              if "predicted" in cell.get_attribute("class").split()}
+                    expect(marked == predicted_days(year, month),
+                           f"{page} {caption}: predicted {sorted(marked)}, the .ics {sorted(predicted_days(year, month))}")
+
+                def click(button):
+                    browser.find_element(By.ID, button).click()
+
+                browser.get(url + "index.html#2033-12")
+                check_month(2033, 12, "2033年12月", "index.html")
+                table = browser.find_element(By.CSS_SELECTOR, "#month table")
+                headers = table.find_elements(By.CSS_SELECTOR, "thead th[scope=col]")
+                expect(table.get_attribute("lang") == "ja" and [h.text for h in headers] == list("日月火水木金土"),
+                       f"the table's lang {table.get_attribute('lang')!r}, headers {[h.text for h in headers]}")
+                day_22 = browser.find_element(By.CSS_SELECTOR, 'td[data-date="2033-12-22"]')
+                expect(day_22.text.split() == ["22", "大安", "閏11月1日"], f"2033-12-22 shows {day_22.text!r}")
+                colours = {name: browser.find_element(By.CSS_SELECTOR, f'td[data-date="{date}"] .number')
+                           .value_of_css_property("color") for name, date in
+                           [("sunday", "2033-12-04"), ("saturday", "2033-12-03"), ("monday", "2033-12-05")]}
+                expect(colours["sunday"] == SUNDAY_RED and colours["saturday"] == SATURDAY_BLUE
+                       and colours["monday"] not in (SUNDAY_RED, SATURDAY_BLUE), f"day number colours {colours}")
+                browser.save_screenshot(str(out_dir / "site-top.png"))
+                browser.execute_script("document.getElementById('calendar').scrollIntoView()")
+                browser.save_screenshot(str(out_dir / "site-2033-12.png"))  # docs/site.png
+
+                click("next")
+                check_month(2034, 1, "2034年1月", "next")
+                fetched = browser.execute_script(
+                    "return performance.getEntriesByType('resource').map(entry => entry.name)")
+                expect(url + "data/2034.json" in fetched, f"next to 2034 without fetching data/2034.json: {fetched}")
+                expect(all(name.startswith(url) for name in fetched), f"fetched from elsewhere: {fetched}")
+                click("previous")
+                click("previous")
+                check_month(2033, 11, "2033年11月", "previous twice")
+
+                today = datetime.date.today()  # the browser's clock is this machine's
+                click("today")
+                check_month(today.year, today.month, f"{today.year}年{today.month}月", "today")
+                marked = browser.find_elements(By.CSS_SELECTOR, '#month td[aria-current="date"]')
+                expect([cell.get_attribute("data-date") for cell in marked] == [today.isoformat()],
+                       f"today marked: {[cell.get_attribute('data-date') for cell in marked]}")
+
+                # Months of predicted days, the ends of the range, a fragment outside it.
+                browser.get(url + "index.html#2051-11")
+                check_month(2051, 11, "2051年11月", "#2051-11")
+                expect(predicted_days(2051, 11), "no predicted day in the .ics of 2051-11")
+                browser.get(url + "index.html#1900-01")
+                check_month(1900, 1, "1900年1月", "#1900-01")
+                expect(not browser.find_element(By.ID, "previous").is_enabled(), "previous enabled at 1900-01")
+                browser.get(url + "index.html#2100-12")
+                check_month(2100, 12, "2100年12月", "#2100-12")
+                expect(not browser.find_element(By.ID, "next").is_enabled(), "next enabled at 2100-12")
+                click("next")
+                check_month(2100, 12, "2100年12月", "next at 2100-12")
+                browser.get(url + "index.html#2101-01")
+                check_month(today.year, today.month, f"{today.year}年{today.month}月", "#2101-01")
+
+                # Choosing one label's feed changes every subscribe link.
+                Select(browser.find_element(By.ID, "feed")).select_by_value("rokuyo-taian.ics")
+                apple = browser.find_element(By.ID, "link-apple").get_attribute("href")
+                address = browser.find_element(By.ID, "address").get_attribute("value")
+                expect(apple == f"webcal://127.0.0.1:{port}/rokuyo-taian.ics" and
+                       address == f"{url}rokuyo-taian.ics", f"after choosing 大安: {apple}, {address}")
+
+                browser.get(url + "en.html#2033-12")
+                check_month(2033, 12, "December 2033", "en.html")
+
+                # Phone width: the month's table within the page's width.
+                browser.get(url + "index.html#2033-12")
+                browser.set_window_size(375, 900)
+                check_month(2033, 12, "2033年12月", "phone width")
+                fits = browser.execute_script("""
+                    const table = document.querySelector('#month table');
+                    return [table.getBoundingClientRect().right, document.documentElement.clientWidth,
+                            document.documentElement.scrollWidth];""")
+                expect(fits[0] <= fits[1] and fits[2] <= fits[1], f"at 375 px the table ends at {fits[0]}, the "
+                                                                  f"page is {fits[2]} wide for {fits[1]}")
+                browser.execute_script("document.getElementById('calendar').scrollIntoView()")
+                browser.save_screenshot(str(out_dir / "site-2033-12-phone.png"))
+
+                errors = [entry for entry in browser.get_log("browser") if entry["level"] == "SEVERE"]
+                expect(not errors, f"the console: {errors}")
+            finally:
+                browser.quit()
+
+    for problem in problems:
+        print(problem)
+    print(f"browser: {len(problems)} problems; screenshots in {out_dir}")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
