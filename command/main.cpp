@@ -5,16 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "days/local_today.hpp"
 #include "output_file.hpp"
 #include "platform.hpp"
 #include "run.hpp"
+
+#ifdef _WIN32
+#include "support/windows_text.hpp"
+#endif
 
 namespace {
 
 int runAndWrite(const std::vector<std::string>& arguments)
 {
     using namespace command;
-    Outcome outcome = runCommand(arguments, platform::localToday());
+    Outcome outcome = runCommand(arguments, days::localToday());
     if (outcome.file && output::namesStandardOutput(outcome.file->path)) {
         outcome.standardOutput.insert(0, outcome.file->bytes);
     } else if (outcome.file) {
@@ -38,7 +43,7 @@ int runAndWrite(const std::vector<std::string>& arguments)
 int wmain(int argc, wchar_t** argv)
 {
     std::vector<std::string> arguments;
-    for (int at = 1; at < argc; ++at) arguments.push_back(command::platform::utf8FromWide(argv[at]));
+    for (int at = 1; at < argc; ++at) arguments.push_back(support::utf8FromWide(argv[at]));
     return runAndWrite(arguments);
 }
 #else

@@ -1,16 +1,12 @@
 #pragma once
 // What the command needs of the system, one implementation for POSIX and
-// one for Windows: today's date and writing its output. Its output file is
-// output_file.hpp's.
+// one for Windows: writing its output. Its output file is output_file.hpp's;
+// today is days/local_today.hpp's, the text conversions support/'s.
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
 namespace command::platform {
-
-// Today by the local clock and time zone.
-std::chrono::year_month_day localToday();
 
 // Writes UTF-8 text to standard output or error: to a Windows console as
 // its characters, anywhere else as the bytes. False when it cannot.
@@ -18,10 +14,6 @@ bool writeStandardOutput(std::string_view text);
 bool writeStandardError(std::string_view text);
 
 #ifdef _WIN32
-// A command-line argument (UTF-16) as UTF-8, and UTF-8 as UTF-16.
-std::string utf8FromWide(const wchar_t* text);
-std::wstring wideFromUtf8(std::string_view text);
-
 // The system's text for an error code (GetLastError), in UTF-8.
 std::string systemMessage(unsigned long error);
 #endif
