@@ -22,9 +22,14 @@ set(ROKUYO_BUILD_NAME "native" CACHE STRING "Name of this build, the first part 
 # On Windows GoogleTest starts a thread the first time a thread touches its
 # per-thread state (SCOPED_TRACE, or a failure); a program that ends while
 # that thread is still starting dies under Wine. So passing cases touch none:
-# they name their case in each assertion's message instead of SCOPED_TRACE.
+# they name their case in each assertion's message instead of SCOPED_TRACE,
+# and the Windows programs' main fails one that ends with a second thread.
 function(rokuyo_add_gtest target)
-  target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  if(WIN32)
+    target_link_libraries(${target} PRIVATE single_thread_gtest_main)
+  else()
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
   gtest_discover_tests(${target} TEST_PREFIX "${ROKUYO_BUILD_NAME}.${target}." DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60)
   if(WIN32)

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "calendar_properties.hpp"
-#include "dates.hpp"
+#include "days/build_years.hpp"
+#include "days/date_text.hpp"
+#include "days/small_number.hpp"
 #include "forms.hpp"
 #include "messages.hpp"
 #include "rokuyo/table_years.hpp"
@@ -159,11 +161,11 @@ std::variant<Collected, ArgumentError> collect(const FormSpec& form, std::span<c
 std::variant<year_month_day, ArgumentError> dateArgument(std::string_view what, std::string_view text)
 {
     const std::string prefix = what.empty() ? "" : std::string(what) + ": ";
-    const auto fields = dateFieldsOf(text);
+    const auto fields = ::days::dateFieldsOf(text, ::days::DateSeparators::dashOrSlash);
     if (!fields) return ArgumentError{prefix + say().notADate(quoted(text))};
-    const auto date = realDateOf(*fields);
+    const auto date = ::days::realDateOf(*fields);
     if (!date) return ArgumentError{prefix + say().noSuchDay(text)};
-    if (!inTableYears(*date)) return ArgumentError{prefix + outsideTheYearsText(text, fields->year)};
+    if (!::days::inTableYears(date->year())) return ArgumentError{prefix + outsideTheYearsText(text, fields->year)};
     return *date;
 }
 
@@ -233,22 +235,13 @@ std::variant<DateRange, ArgumentError> rangeOf(const FormSpec& form, const Colle
         }
         return ArgumentError{say().formNeedsOptions(formTitle(form), andList(required))};
     }
-    if (sys_days{*from} > sys_days{*to})
-        return ArgumentError{say().rangeBackwards(specOf(Option::from).name, {isoDateText(*from).data(), 10},
-                                                      specOf(Option::to).name, {isoDateText(*to).data(), 10})};
-    return DateRange{*from, *to};
-}
-
-// A whole number of one to four decimal digits, or nothing.
-std::optional<int> smallNumberOf(std::string_view text)
-{
-    if (text.empty() || text.size() > 4) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
+    if (sys_days{*from} > sys_days{*to}) {
+        const auto fromText = ::days::isoDateText(*from);
+        const auto toText = ::days::isoDateText(*to);
+        return ArgumentError{say().rangeBackwards(specOf(Option::from).name, {fromText.data(), fromText.size()},
+                                                      specOf(Option::to).name, {toText.data(), toText.size()})};
     }
-    return value;
+    return DateRange{*from, *to};
 }
 
 std::variant<Request, ArgumentError> daysRequest(const Collected& collected)
@@ -284,10 +277,10 @@ std::variant<Request, ArgumentError> monthRequest(const Collected& collected)
     const FormSpec& form = specOf(Form::month);
     if (operands.size() != 2)
         return ArgumentError{say().formTakesOperandsOrNone(formTitle(form), form.operands, operands.size())};
-    const auto yearNumber = smallNumberOf(operands[0]);
+    const auto yearNumber = ::days::smallNumberOf(operands[0]);
     if (!yearNumber)
         return ArgumentError{say().yearNotOfBuild(rokuyo::firstTableYear, rokuyo::lastTableYear, quoted(operands[0]))};
-    const auto monthNumber = smallNumberOf(operands[1]);
+    const auto monthNumber = ::days::smallNumberOf(operands[1]);
     if (!monthNumber || *monthNumber < 1 || *monthNumber > 12)
         return ArgumentError{say().monthNotOfYear(quoted(operands[1]))};
     if (*yearNumber < rokuyo::firstTableYear || *yearNumber > rokuyo::lastTableYear)
@@ -399,8 +392,7 @@ std::string outsideTheYearsText(std::string_view what, int year)
 {
     std::string text =
         say().outsideTheYears(what, year < rokuyo::firstTableYear, rokuyo::firstTableYear, rokuyo::lastTableYear);
-    const bool extendedCovers = year >= rokuyo::extendedBuildFirstYear && year <= rokuyo::extendedBuildLastYear;
-    if (rokuyo::lastTableYear < rokuyo::extendedBuildLastYear && extendedCovers)
+    if (::days::extendedBuildCovers(year))
         text += say().extendedBuildCovers(rokuyo::extendedBuildFirstYear, rokuyo::extendedBuildLastYear);
     return text;
 }

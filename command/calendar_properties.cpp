@@ -1,7 +1,7 @@
 #include "calendar_properties.hpp"
 
 #include "content_lines.hpp"
-#include "dates.hpp"
+#include "days/date_text.hpp"
 #include "day_texts.hpp"
 #include "feed_range.hpp"
 #include "rokuyo/table_years.hpp"
@@ -93,9 +93,9 @@ CalendarProperties calendarPropertiesOf(const LabelSet& labels, year_month_day f
         text += "from 1 January of last year to 31 December of the " + std::to_string(feedYearsAfter) +
                 "th year ahead (the range moves with the date)";
     } else {
-        appendIsoDate(text, first);
+        ::days::appendIsoDate(text, first);
         text += " to ";
-        appendIsoDate(text, last);
+        ::days::appendIsoDate(text, last);
     }
     text += ": the event's title is the label, its description the date in the Japanese lunisolar calendar.";
     if (computedDays) {

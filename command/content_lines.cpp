@@ -1,19 +1,15 @@
 #include "content_lines.hpp"
 
+#include "support/utf8.hpp"
+
 namespace command {
-
-namespace {
-
-bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-}  // namespace
 
 void appendContentLine(std::string& out, std::string_view line)
 {
     std::size_t room = maximumLineOctets;
     while (line.size() > room) {
         std::size_t cut = room;
-        while (cut > 0 && isUtf8Continuation(line[cut])) --cut;  // at most 3 back in valid UTF-8
+        while (cut > 0 && support::isUtf8Continuation(line[cut])) --cut;  // at most 3 back in valid UTF-8
         if (cut == 0) cut = room;  // no character start in reach: not UTF-8, cut anyway
         out.append(line.data(), cut);
         out += "\r\n ";

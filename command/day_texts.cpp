@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "dates.hpp"
+#include "days/date_text.hpp"
 #include "label_names.hpp"
 
 namespace command {
@@ -47,9 +47,9 @@ void appendPredictionText(std::string& out, const PredictedDay& predicted)
     out += "予測: ";
     appendLunarMonthText(out, predicted.startingMonth);
     out += "は ";
-    appendIsoDate(out, predicted.tableStart);
+    ::days::appendIsoDate(out, predicted.tableStart);
     out += " に始まりますが、ΔT（地球の自転の遅れ）の別の予測では ";
-    appendIsoDate(out, predicted.otherStart);
+    ::days::appendIsoDate(out, predicted.otherStart);
     out += " に始まり、この日は ";
     out += otherLabel.kanji;
     out += "（";
@@ -57,9 +57,9 @@ void appendPredictionText(std::string& out, const PredictedDay& predicted)
     out += "）になります。\nPrediction: ";
     appendEnglishLunarMonth(out, predicted.startingMonth);
     out += " begins on ";
-    appendIsoDate(out, predicted.tableStart);
+    ::days::appendIsoDate(out, predicted.tableStart);
     out += ", or on ";
-    appendIsoDate(out, predicted.otherStart);
+    ::days::appendIsoDate(out, predicted.otherStart);
     out += " by another prediction of Delta T (the slowing of the Earth's rotation); this day would then be ";
     out += otherLabel.kanji;
     out += ' ';

@@ -5,10 +5,11 @@
 
 #include "command/release.hpp"
 #include "content_lines.hpp"
-#include "dates.hpp"
+#include "days/date_text.hpp"
 #include "day_label.hpp"
 #include "day_notes.hpp"
 #include "day_texts.hpp"
+#include "support/decimal_digits.hpp"
 
 namespace command {
 
@@ -19,23 +20,16 @@ using namespace std::chrono;
 // "YYYYMMDDTHHMMSSZ" of the release time, built by the compiler.
 constexpr auto releaseTimestamp = [] {
     const sys_seconds time{seconds{release::timeInSeconds}};
-    const sys_days day = floor<days>(time);
+    const sys_days day = floor<std::chrono::days>(time);
     const year_month_day date{day};
     const hh_mm_ss<seconds> clock{time - day};
-    const auto two = [](char* at, unsigned value) {
-        at[0] = static_cast<char>('0' + value / 10);
-        at[1] = static_cast<char>('0' + value % 10);
-    };
     std::array<char, 16> text{};
-    const auto year = static_cast<unsigned>(int{date.year()});
-    two(&text[0], year / 100);
-    two(&text[2], year % 100);
-    two(&text[4], unsigned{date.month()});
-    two(&text[6], unsigned{date.day()});
+    const std::array<char, 8> dateText = ::days::basicDateText(date);
+    for (std::size_t at = 0; at < dateText.size(); ++at) text[at] = dateText[at];
     text[8] = 'T';
-    two(&text[9], static_cast<unsigned>(clock.hours().count()));
-    two(&text[11], static_cast<unsigned>(clock.minutes().count()));
-    two(&text[13], static_cast<unsigned>(clock.seconds().count()));
+    support::writeTwoDigits(&text[9], static_cast<unsigned>(clock.hours().count()));
+    support::writeTwoDigits(&text[11], static_cast<unsigned>(clock.minutes().count()));
+    support::writeTwoDigits(&text[13], static_cast<unsigned>(clock.seconds().count()));
     text[15] = 'Z';
     return text;
 }();
@@ -75,8 +69,9 @@ public:
 
     void event(const DayLabel& day)
     {
-        const std::array<char, 8> date = basicDateText(day.date);
-        const std::array<char, 8> nextDate = basicDateText(year_month_day{sys_days{day.date} + days{1}});
+        const std::array<char, 8> date = ::days::basicDateText(day.date);
+        const std::array<char, 8> nextDate =
+            ::days::basicDateText(year_month_day{sys_days{day.date} + std::chrono::days{1}});
         const std::string_view dateText{date.data(), date.size()};
         line("BEGIN:VEVENT");
         scratch = "UID:";
@@ -133,7 +128,7 @@ std::string icsFile(sys_days first, sys_days last, const LabelSet& labels, const
     ics.reserve(static_cast<std::size_t>((last - first).count() + 1) * bytesPerEvent);
     IcsWriter writer(ics);
     writer.begin(properties);
-    for (sys_days day = first; day <= last; day += days{1}) {
+    for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
         const auto label = dayLabelOf(year_month_day{day});
         if (!label || !labels[label->label]) continue;
         writer.event(*label);

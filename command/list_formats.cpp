@@ -35,7 +35,7 @@ namespace detail {
 
 void writeTextDay(std::string& out, const DayLabel& day, bool)
 {
-    appendIsoDate(out, day.date);
+    ::days::appendIsoDate(out, day.date);
     out += ' ';
     out += LabelNames[day.label].kanji;
     out += ' ';

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "dates.hpp"
+#include "days/date_text.hpp"
 #include "day_label.hpp"
 #include "label_names.hpp"
 
@@ -29,7 +29,7 @@ struct FieldSpec {
 
 // In the order of the columns.
 inline constexpr std::array<FieldSpec, 6> fieldSpecs{{
-    {DayField::date, "date", [](const DayLabel& day) -> FieldValue { return isoDateText(day.date); }},
+    {DayField::date, "date", [](const DayLabel& day) -> FieldValue { return ::days::isoDateText(day.date); }},
     {DayField::label, "label", [](const DayLabel& day) -> FieldValue { return LabelNames[day.label].kanji; }},
     {DayField::romaji, "romaji", [](const DayLabel& day) -> FieldValue { return LabelNames[day.label].romaji; }},
     {DayField::lunarMonth, "lunar_month", [](const DayLabel& day) -> FieldValue { return day.lunar.month; }},

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "messages.hpp"
+#include "days/local_today.hpp"
 #include "output_file.hpp"
 #include "platform.hpp"
 #include "run.hpp"
+
+#ifdef _WIN32
+#include "support/windows_text.hpp"
+#endif
 
 namespace {
 
@@ -16,7 +21,7 @@ int runAndWrite(const std::vector<std::string>& arguments)
 {
     using namespace command;
     messages::useLanguage(platform::userLanguage());
-    Outcome outcome = runCommand(arguments, platform::localToday());
+    Outcome outcome = runCommand(arguments, days::localToday());
     if (outcome.file && output::namesStandardOutput(outcome.file->path)) {
         outcome.standardOutput.insert(0, outcome.file->bytes);
         outcome.standardOutputEncoding = TextEncoding::utf8;  // a file's bytes, iCalendar's UTF-8
@@ -43,7 +48,7 @@ int runAndWrite(const std::vector<std::string>& arguments)
 int wmain(int argc, wchar_t** argv)
 {
     std::vector<std::string> arguments;
-    for (int at = 1; at < argc; ++at) arguments.push_back(command::platform::utf8FromWide(argv[at]));
+    for (int at = 1; at < argc; ++at) arguments.push_back(support::utf8FromWide(argv[at]));
     return runAndWrite(arguments);
 }
 #else

@@ -261,20 +261,7 @@ public:
         return joined({option, " takes no value"});
     }
 
-    std::string monthHeading(std::chrono::year_month month) const override
-    {
-        constexpr std::string_view names[12]{"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
-        std::string heading(names[unsigned{month.month()} - 1]);
-        heading += ' ';
-        heading += std::to_string(int{month.year()});
-        return heading + "\n";
-    }
-
-    std::string_view weekdayLine() const override
-    {
-        return "    Sun      Mon      Tue      Wed      Thu      Fri      Sat\n";
-    }
+    const days::GridTexts& gridTexts() const override { return days::englishGridTexts; }
 };
 
 const English englishCatalogue;

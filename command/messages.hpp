@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "days/month_text.hpp"
 #include "forms.hpp"
 #include "list_formats.hpp"
 
@@ -95,10 +96,8 @@ public:
     // An option that stands alone given a value ("--help=1").
     virtual std::string optionTakesNoValue(std::string_view option) const = 0;
 
-    // The month grid: "December 2033" and the weekdays over the labels'
-    // columns, Sunday first, with its line end.
-    virtual std::string monthHeading(std::chrono::year_month month) const = 0;
-    virtual std::string_view weekdayLine() const = 0;
+    // The month grid's heading ("December 2033") and weekdays.
+    virtual const days::GridTexts& gridTexts() const = 0;
 };
 
 const Catalogue& english();

@@ -23,6 +23,14 @@ std::string yearsOfThisBuild(int firstYear, int lastYear)
     return "この版の対象期間（" + number(firstYear) + "～" + number(lastYear) + "年）";
 }
 
+// "2033年12月", and the weekdays each over the middle of its label.
+std::string japaneseHeading(std::chrono::year_month shown)
+{
+    return number(int{shown.year()}) + "年" + std::to_string(unsigned{shown.month()}) + "月";
+}
+const days::GridTexts japaneseGridTexts{japaneseHeading,
+                                        "     日       月       火       水       木       金       土"};
+
 class Japanese final : public Catalogue {
 public:
     std::string formTakes(std::string_view title, std::string_view takenOptions) const override
@@ -265,15 +273,7 @@ public:
         return joined({option, " は値を取りません"});
     }
 
-    std::string monthHeading(std::chrono::year_month month) const override
-    {
-        return number(int{month.year()}) + "年" + std::to_string(unsigned{month.month()}) + "月\n";
-    }
-
-    std::string_view weekdayLine() const override
-    {
-        return "     日       月       火       水       木       金       土\n";
-    }
+    const days::GridTexts& gridTexts() const override { return japaneseGridTexts; }
 };
 
 const Japanese japaneseCatalogue;

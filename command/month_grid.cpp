@@ -1,9 +1,7 @@
 #include "month_grid.hpp"
 
-#include <array>
-
 #include "day_label.hpp"
-#include "day_texts.hpp"
+#include "days/month_text.hpp"
 #include "label_names.hpp"
 #include "messages.hpp"
 
@@ -11,31 +9,11 @@ namespace command {
 
 std::string monthGrid(std::chrono::year_month month)
 {
-    using namespace std::chrono;
-    std::string grid = messages::catalogue().monthHeading(month);
-    grid += messages::catalogue().weekdayLine();  // over the labels
-
-    const sys_days first{month / 1};
-    const unsigned lastDay{(month / last).day()};
-    const unsigned leadingBlanks = weekday{first}.c_encoding();  // [0, 6], Sunday 0
-    constexpr std::size_t cellWidth = 9;                          // "NNN " + four columns + " "
-    std::string line(leadingBlanks * cellWidth, ' ');
-    for (unsigned day = 1; day <= lastDay; ++day) {
-        if (day < 10) line += "  ";
-        else line += ' ';
-        appendNumber(line, day);
-        line += ' ';
-        const auto label = dayLabelOf(year_month_day{first + days{day - 1}});
-        line += label ? LabelNames[label->label].kanji : "    ";
-        if ((leadingBlanks + day) % 7 == 0 || day == lastDay) {
-            grid += line;
-            grid += '\n';
-            line.clear();
-        } else {
-            line += ' ';
-        }
-    }
-    return grid;
+    return days::monthText(month, [](std::chrono::sys_days day) -> std::optional<std::string> {
+        const auto label = dayLabelOf(std::chrono::year_month_day{day});
+        if (!label) return std::nullopt;
+        return std::string(LabelNames[label->label].kanji);
+    }, messages::catalogue().gridTexts());
 }
 
 }  // namespace command

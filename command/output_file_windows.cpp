@@ -8,13 +8,14 @@
 
 #include "output_file.hpp"
 #include "platform.hpp"
+#include "support/windows_text.hpp"
 
 namespace command::output {
 
 namespace {
 
 using platform::systemMessage;
-using platform::wideFromUtf8;
+using support::wideFromUtf8;
 
 struct Failure {
     const char* what;  // "write", "replace"

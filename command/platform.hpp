@@ -1,9 +1,8 @@
 #pragma once
 // What the command needs of the system, one implementation for POSIX and
-// one for Windows: today's date and writing its output. Its output file is
-// output_file.hpp's.
+// one for Windows: writing its output. Its output file is output_file.hpp's;
+// today is days/local_today.hpp's, the text conversions support/'s.
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +16,6 @@ namespace command::platform {
 // library reads them; on Windows the user's UI language.
 messages::Language userLanguage();
 
-// Today by the local clock and time zone.
-std::chrono::year_month_day localToday();
-
 // Writes UTF-8 text to standard output or error: to a Windows console as
 // its characters, to a Windows file or pipe in `encoding` (standard error
 // in the console's code page), anywhere else as the bytes. Standard
@@ -29,10 +25,6 @@ std::optional<std::string> writeStandardOutput(std::string_view text, TextEncodi
 bool writeStandardError(std::string_view text);
 
 #ifdef _WIN32
-// A command-line argument (UTF-16) as UTF-8, and UTF-8 as UTF-16.
-std::string utf8FromWide(const wchar_t* text);
-std::wstring wideFromUtf8(std::string_view text);
-
 // The system's text for an error code (GetLastError), in UTF-8.
 std::string systemMessage(unsigned long error);
 #endif

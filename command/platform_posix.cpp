@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
-#include <ctime>
 
 #include "platform.hpp"
 
@@ -33,15 +32,6 @@ messages::Language userLanguage()
         return std::string_view(value != nullptr ? value : "");
     };
     return messages::languageOfLocale(variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG"));
-}
-
-std::chrono::year_month_day localToday()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::year{local.tm_year + 1900} / std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
-           std::chrono::day{static_cast<unsigned>(local.tm_mday)};
 }
 
 std::optional<std::string> writeStandardOutput(std::string_view text, TextEncoding)

@@ -8,6 +8,8 @@
 
 #include "code_page_windows.hpp"
 #include "platform.hpp"
+#include "support/utf8.hpp"
+#include "support/windows_text.hpp"
 
 namespace command::platform {
 
@@ -25,17 +27,15 @@ bool writeBytes(HANDLE handle, std::string_view bytes)
     return true;
 }
 
-bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // A console takes characters, in pieces that end between UTF-8 characters
 // (a console write of several megabytes is refused by some Windows).
 bool writeToConsole(HANDLE handle, std::string_view text)
 {
     while (!text.empty()) {
         std::size_t piece = text.size() < 16384 ? text.size() : 16384;
-        while (piece < text.size() && piece > 0 && isUtf8Continuation(text[piece])) --piece;
+        while (piece < text.size() && piece > 0 && support::isUtf8Continuation(text[piece])) --piece;
         if (piece == 0) piece = text.size() < 16384 ? text.size() : 16384;
-        const std::wstring wide = wideFromUtf8(text.substr(0, piece));
+        const std::wstring wide = support::wideFromUtf8(text.substr(0, piece));
         std::size_t done = 0;
         while (done < wide.size()) {
             DWORD written = 0;
@@ -62,25 +62,6 @@ bool writeText(DWORD which, std::string_view text, TextEncoding encoding)
 
 }  // namespace
 
-std::wstring wideFromUtf8(std::string_view text)
-{
-    if (text.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
-std::string utf8FromWide(const wchar_t* text)
-{
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) return {};
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-    utf8.pop_back();  // the NUL
-    return utf8;
-}
-
 // The system's text for an error code, in UTF-8, without its line end.
 std::string systemMessage(unsigned long error)
 {
@@ -88,7 +69,7 @@ std::string systemMessage(unsigned long error)
     const DWORD length =
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::string message = length > 0 ? utf8FromWide(buffer) : "error " + std::to_string(error);
+    std::string message = length > 0 ? support::utf8FromWide(buffer) : "error " + std::to_string(error);
     if (buffer != nullptr) LocalFree(buffer);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
         message.pop_back();
@@ -99,13 +80,6 @@ messages::Language userLanguage()
 {
     return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? messages::Language::japanese
                                                                         : messages::Language::english;
-}
-
-std::chrono::year_month_day localToday()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    return std::chrono::year{now.wYear} / std::chrono::month{now.wMonth} / std::chrono::day{now.wDay};
 }
 
 std::optional<std::string> writeStandardOutput(std::string_view text, TextEncoding encoding)

@@ -2,7 +2,8 @@
 
 #include "arguments.hpp"
 #include "calendar_properties.hpp"
-#include "dates.hpp"
+#include "days/build_years.hpp"
+#include "days/date_text.hpp"
 #include "day_label.hpp"
 #include "feed_range.hpp"
 #include "help.hpp"
@@ -49,8 +50,9 @@ std::optional<year_month_day> todayOf(const std::optional<year_month_day>& given
                                       Outcome& outside)
 {
     if (given) return given;
-    if (inTableYears(localToday)) return localToday;
-    outside = failure(exitFailure, outsideTheYearsText(say().todayNamed({isoDateText(localToday).data(), 10}),
+    if (::days::inTableYears(localToday.year())) return localToday;
+    const auto todayText = ::days::isoDateText(localToday);
+    outside = failure(exitFailure, outsideTheYearsText(say().todayNamed({todayText.data(), todayText.size()}),
                                                        int{localToday.year()}));
     return std::nullopt;
 }
@@ -88,7 +90,7 @@ Outcome run(const FindRequest& request, year_month_day)
 {
     std::string text;
     DayListWriter writer(request.format, text);
-    for (sys_days day = request.from; day <= sys_days{request.to}; day += days{1}) {
+    for (sys_days day = request.from; day <= sys_days{request.to}; day += std::chrono::days{1}) {
         const auto label = dayLabelOf(year_month_day{day});
         if (label && request.labels[label->label]) writer.add(*label);
     }

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "calendar_style.hpp"
+#include "days/build_years.hpp"
+#include "month_heading.hpp"
 
 namespace host {
 
@@ -137,7 +139,7 @@ style::Colour weekdayColour(int column)
     return style::text;
 }
 
-void drawDay(HDC dc, const CellLayout& cell, const CalendarDay& day, int column, const CalendarFonts& fonts)
+void drawDay(HDC dc, const CellLayout& cell, const days::CalendarDay& day, int column, const CalendarFonts& fonts)
 {
     if (day.today) {
         fill(dc, cell.cell, style::todayFill);
@@ -153,7 +155,7 @@ void drawDay(HDC dc, const CellLayout& cell, const CalendarDay& day, int column,
 
 }  // namespace
 
-void drawCalendar(const CalendarPicture& picture, const CalendarLayout& layout, const CalendarMonth& month,
+void drawCalendar(const CalendarPicture& picture, const CalendarLayout& layout, const days::CalendarMonth& month,
                   const CalendarFonts& fonts)
 {
     HDC dc = picture.dc();
@@ -184,11 +186,11 @@ void drawCalendar(const CalendarPicture& picture, const CalendarLayout& layout, 
     for (std::size_t i = 0; i < month.days.size() && i < layout.cells.size(); ++i)
         drawDay(dc, layout.cells[i], month.days[i], static_cast<int>(i % 7), fonts);
 
-    if (!month.whyNoNames.empty()) {
-        const std::string& utf8 = month.whyNoNames;
-        const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (!month.anyName) {
+        const std::string why = days::whyNoNamesInJapanese(month.shown);  // UTF-8
+        const int length = MultiByteToWideChar(CP_UTF8, 0, why.data(), static_cast<int>(why.size()), nullptr, 0);
         std::wstring note(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), note.data(), length);
+        MultiByteToWideChar(CP_UTF8, 0, why.data(), static_cast<int>(why.size()), note.data(), length);
         RECT area = rectOf(layout.note);
         SelectObject(dc, fonts.label.handle());
         SetTextColor(dc, colorOf(style::note));

@@ -12,7 +12,7 @@
 #include <variant>
 
 #include "calendar_layout.hpp"
-#include "calendar_month.hpp"
+#include "days/calendar_month.hpp"
 #include "japanese_font.hpp"
 
 namespace host {
@@ -56,7 +56,7 @@ std::variant<CalendarFonts, std::string> calendarFonts(const JapaneseFace& face)
 // Draws `month` over the whole picture, placed by `layout` (made for the
 // picture's size). The day names go to the screen as the plug-in's bytes,
 // through DrawTextA in the Shift_JIS font.
-void drawCalendar(const CalendarPicture& picture, const CalendarLayout& layout, const CalendarMonth& month,
+void drawCalendar(const CalendarPicture& picture, const CalendarLayout& layout, const days::CalendarMonth& month,
                   const CalendarFonts& fonts);
 
 // Copies the picture to the top left of `dc`, whose area is width x

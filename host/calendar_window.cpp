@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "month_heading.hpp"
 #include "named_month.hpp"
 
 namespace host {
@@ -18,7 +19,7 @@ struct WindowState {
     const PluginSession& plugin;
     const CalendarFonts& fonts;
     std::chrono::year_month_day today;
-    CalendarMonth month;
+    days::CalendarMonth month;
     CalendarPicture picture;
     CalendarLayout layout;
 };
@@ -63,7 +64,10 @@ void resize(HWND window, WindowState& state, int width, int height)
     InvalidateRect(window, nullptr, FALSE);
 }
 
-void step(HWND window, WindowState& state, int months) { show(window, state, monthAfter(state.month.shown, months)); }
+void step(HWND window, WindowState& state, int months)
+{
+    show(window, state, days::monthAfter(state.month.shown, months));
+}
 
 void showToday(HWND window, WindowState& state) { show(window, state, state.today.year() / state.today.month()); }
 

@@ -1,9 +1,11 @@
 #include "japanese_font.hpp"
 
-#include "console_text.hpp"
-
 #include <cwchar>
 #include <set>
+
+#include "support/windows_text.hpp"
+
+using support::utf8FromWide;
 
 namespace host {
 
@@ -42,7 +44,7 @@ std::string faceList(std::span<const FaceNames> preferences)
     std::string list;
     for (const FaceNames& names : preferences) {
         if (!list.empty()) list += ", ";
-        list += utf8From(names.english);
+        list += utf8FromWide(names.english);
     }
     return list;
 }
@@ -68,7 +70,7 @@ std::variant<GdiFont, std::string> createJapaneseFont(const JapaneseFace& face, 
     wanted.lfQuality = ANTIALIASED_QUALITY;  // the same pixels whatever the user's smoothing setting
     face.enumeratedAs.copy(wanted.lfFaceName, LF_FACESIZE - 1);
     GdiFont font(CreateFontIndirectW(&wanted));
-    if (font.handle() == nullptr) return "the font " + utf8From(face.names.english) + " could not be created";
+    if (font.handle() == nullptr) return "the font " + utf8FromWide(face.names.english) + " could not be created";
 
     HDC dc = CreateCompatibleDC(nullptr);
     if (dc == nullptr) return std::string("no device context to check the font in");
@@ -82,8 +84,8 @@ std::variant<GdiFont, std::string> createJapaneseFont(const JapaneseFace& face, 
 
     const std::wstring_view selected(selectedFace, wcsnlen(selectedFace, LF_FACESIZE));
     if (!isNamed(face.names, selected) || !measured || metrics.tmCharSet != SHIFTJIS_CHARSET)
-        return "asked for " + utf8From(face.names.english) + " in the Shift_JIS character set, got " +
-               utf8From(selected) + " in character set " + std::to_string(measured ? metrics.tmCharSet : -1);
+        return "asked for " + utf8FromWide(face.names.english) + " in the Shift_JIS character set, got " +
+               utf8FromWide(selected) + " in character set " + std::to_string(measured ? metrics.tmCharSet : -1);
     return font;
 }
 

@@ -9,19 +9,18 @@
 #include <string_view>
 #include <variant>
 
+#include "days/calendar_month.hpp"
+#include "days/date_text.hpp"
+#include "days/small_number.hpp"
+
 namespace host {
 
 // A whole number from low to high written in decimal digits alone, at most
 // `digits` of them, or nothing.
 constexpr std::optional<int> numberFrom(std::string_view text, int low, int high, std::size_t digits = 4)
 {
-    if (text.empty() || text.size() > digits) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < low || value > high) return std::nullopt;
+    const auto value = days::smallNumberOf(text, digits);
+    if (!value || *value < low || *value > high) return std::nullopt;
     return value;
 }
 
@@ -40,17 +39,14 @@ inline std::variant<std::optional<std::chrono::year_month>, std::string> monthFr
     return std::optional{std::chrono::year{*year} / static_cast<unsigned>(*month)};
 }
 
-// A day written YYYY-MM-DD (a real date of the years 1 to 9999), or nothing.
+// A day written YYYY-MM-DD (a real date of the years a calendar shows), or
+// nothing.
 inline std::optional<std::chrono::year_month_day> dayFrom(std::string_view text)
 {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    const auto year = numberFrom(text.substr(0, 4), 1, 9999);
-    const auto month = numberFrom(text.substr(5, 2), 1, 12, 2);
-    const auto day = numberFrom(text.substr(8, 2), 1, 31, 2);
-    if (!year || !month || !day) return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
-                                           std::chrono::day{static_cast<unsigned>(*day)}};
-    if (!date.ok()) return std::nullopt;
+    const auto fields = days::dateFieldsOf(text, days::DateSeparators::dashOnly);
+    if (!fields) return std::nullopt;
+    const auto date = days::realDateOf(*fields);
+    if (!date || date->year() < days::firstShownMonth.year()) return std::nullopt;
     return date;
 }
 

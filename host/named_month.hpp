@@ -3,18 +3,15 @@
 
 #include <chrono>
 
-#include "calendar_month.hpp"
+#include "days/calendar_month.hpp"
 #include "plugin_session.hpp"
-#include "shown_month.hpp"
 
 namespace host {
 
-inline CalendarMonth namedMonth(const PluginSession& plugin, std::chrono::year_month shown,
-                                std::chrono::year_month_day today)
+inline days::CalendarMonth namedMonth(const PluginSession& plugin, std::chrono::year_month shown,
+                                      std::chrono::year_month_day today)
 {
-    return calendarMonth(
-        shown, today, [&](std::chrono::sys_days day) { return plugin.dayName(day); },
-        whyNoNamesInJapanese(shown));
+    return days::calendarMonth(shown, today, [&](std::chrono::sys_days day) { return plugin.dayName(day); });
 }
 
 }  // namespace host

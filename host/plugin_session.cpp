@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "host_date_value.hpp"
-#include "program_directory.hpp"
+#include "plugin/host_contract.hpp"
+#include "support/program_directory.hpp"
 
 namespace host {
 
 std::variant<PluginSession, std::string> PluginSession::open(Binding binding)
 {
-    const std::string directory = programDirectory();
+    const std::string directory = support::programDirectory();
     if (directory.empty())
         return std::string("this program's folder has a name that the ANSI code page cannot spell, and no short name");
     HMODULE module = LoadLibraryA((directory + "Plosvik.dll").c_str());
     if (module == nullptr) return "Plosvik.dll not found in " + directory;
-    const auto exports = lookUpPluginExports(module);
+    const auto exports = plosvik::lookUpPluginExports(module);
     if (!exports) {
         FreeLibrary(module);
         return std::string("Plosvik.dll lacks an export");
@@ -48,7 +48,7 @@ PluginSession::~PluginSession()
 std::optional<std::string> PluginSession::dayName(std::chrono::sys_days day) const
 {
     if (!namesSupported) return std::nullopt;
-    const char* name = exports.getDayName(hostValueOf(day) + 0.5);
+    const char* name = exports.getDayName(plosvik::hostValueOf(day) + 0.5);
     if (name == nullptr) return std::nullopt;
     return std::string(name);
 }

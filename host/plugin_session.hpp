@@ -11,7 +11,7 @@
 #include <string>
 #include <variant>
 
-#include "plugin_exports.hpp"
+#include "plugin/plosvik_exports.hpp"
 
 namespace host {
 
@@ -41,10 +41,10 @@ public:
     std::optional<std::string> dayName(std::chrono::sys_days day) const;
 
 private:
-    PluginSession(HMODULE loaded, PluginExports found) : module(loaded), exports(found) {}
+    PluginSession(HMODULE loaded, plosvik::PluginExports found) : module(loaded), exports(found) {}
 
     HMODULE module = nullptr;
-    PluginExports exports;
+    plosvik::PluginExports exports;
     bool namesSupported = false;
     std::string problem;
 };

@@ -5,7 +5,9 @@
 
 #include <vector>
 
-#include "console_text.hpp"
+#include "support/windows_text.hpp"
+
+using support::utf8FromWide;
 
 namespace host {
 
@@ -54,7 +56,7 @@ std::string reasonOf(DWORD error)
     const DWORD length =
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::string reason = length > 0 ? utf8From(buffer) : "error " + std::to_string(error);
+    std::string reason = length > 0 ? utf8FromWide(buffer) : "error " + std::to_string(error);
     if (buffer != nullptr) LocalFree(buffer);
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
         reason.pop_back();
@@ -109,7 +111,7 @@ std::optional<std::string> encode(const CalendarPicture& picture, const std::wst
 
 std::optional<std::string> writePng(const CalendarPicture& picture, const std::wstring& path)
 {
-    const std::string cannot = "cannot write " + utf8From(path) + ": ";
+    const std::string cannot = "cannot write " + utf8FromWide(path) + ": ";
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return cannot + "it is a folder";

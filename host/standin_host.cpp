@@ -18,11 +18,15 @@
 #include <variant>
 #include <vector>
 
-#include "console_text.hpp"
+#include "days/build_years.hpp"
+#include "days/local_today.hpp"
+#include "days/month_text.hpp"
 #include "month_argument.hpp"
+#include "plugin/host_contract.hpp"
 #include "plugin_session.hpp"
 #include "rokuyo/table_years.hpp"
 #include "shown_month.hpp"
+#include "support/windows_text.hpp"
 
 namespace {
 
@@ -45,7 +49,7 @@ void printHelp()
 struct Options {
     bool help = false;
     bool bareNameStartup = false;
-    std::chrono::year_month shown = host::defaultMonth(host::localToday());
+    std::chrono::year_month shown = host::defaultMonth(days::localToday());
 };
 
 // The options, or what is wrong with them.
@@ -71,38 +75,18 @@ std::variant<Options, std::string> readOptions(int argc, char** argv)
     return options;
 }
 
-const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
-
-// One line per week, Sunday first; each day as its number and its name,
-// which is two full-width characters (four columns) or blank.
+// The month as text, with the plug-in's names in UTF-8; then, when no day
+// of it has a name, why.
 void printCalendar(std::chrono::year_month shown, const host::PluginSession& plugin)
 {
-    using namespace std::chrono;
-    std::printf("%s %d\n", monthNames[static_cast<unsigned>(shown.month()) - 1], static_cast<int>(shown.year()));
-    std::printf("    Sun      Mon      Tue      Wed      Thu      Fri      Sat\n");  // over the names
-
-    const sys_days first{shown / 1};
-    const unsigned lastDay = static_cast<unsigned>((shown / last).day());
-    const unsigned leadingBlanks = weekday{first}.c_encoding();
-    constexpr std::size_t cellWidth = 9;  // "NNN " + four columns + " "
-    std::string line(leadingBlanks * cellWidth, ' ');
-    bool anyName = false;
-    for (unsigned day = 1; day <= lastDay; ++day) {
-        const auto dayName = plugin.dayName(first + days{day - 1});
-        anyName = anyName || dayName;
-        char number[8];
-        std::snprintf(number, sizeof number, "%3u ", day);
-        line += number;
-        line += dayName ? utf8FromCodePage932(*dayName) : "    ";
-        line += ' ';
-        if ((leadingBlanks + day) % 7 == 0 || day == lastDay) {
-            line.erase(line.find_last_not_of(' ') + 1);
-            std::printf("%s\n", line.c_str());
-            line.clear();
-        }
-    }
-    if (!anyName) std::printf("%s\n", host::whyNoNames(shown).c_str());
+    const days::CalendarMonth month =
+        days::calendarMonth(shown, std::nullopt, [&](std::chrono::sys_days day) -> std::optional<std::string> {
+            const auto name = plugin.dayName(day);
+            if (!name) return std::nullopt;
+            return support::utf8FromCodePage(*name, plosvik::dayNameCodePage);
+        });
+    std::fputs(days::monthText(month, days::englishGridTexts).c_str(), stdout);
+    if (!month.anyName) std::printf("%s\n", days::whyNoNames(shown).c_str());
 }
 
 }  // namespace

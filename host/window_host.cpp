@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "calendar_layout.hpp"
-#include "console_text.hpp"
 #include "calendar_picture.hpp"
 #include "calendar_style.hpp"
 #include "calendar_window.hpp"
+#include "days/local_today.hpp"
 #include "japanese_font.hpp"
 #include "month_argument.hpp"
 #include "named_month.hpp"
@@ -32,6 +32,9 @@
 #include "png_file.hpp"
 #include "rokuyo/table_years.hpp"
 #include "shown_month.hpp"
+#include "support/windows_text.hpp"
+
+using support::utf8FromWide;
 
 namespace {
 
@@ -76,7 +79,7 @@ std::variant<Options, std::string> readOptions(const std::vector<std::wstring>& 
 {
     Options options;
     std::vector<std::string> texts;
-    for (const std::wstring& argument : arguments) texts.push_back(utf8From(argument));
+    for (const std::wstring& argument : arguments) texts.push_back(utf8FromWide(argument));
     std::vector<std::string_view> monthFields;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string_view argument = texts[i];
@@ -116,7 +119,7 @@ std::vector<std::wstring> commandLineArguments()
 }
 
 // The month drawn at the default size into a PNG file: nothing, or what went wrong.
-std::optional<std::string> writeScreenshot(const host::CalendarMonth& month, const host::CalendarFonts& fonts,
+std::optional<std::string> writeScreenshot(const days::CalendarMonth& month, const host::CalendarFonts& fonts,
                                            const std::wstring& path)
 {
     const auto picture = host::CalendarPicture::create(host::defaultWidth, host::defaultHeight);
@@ -149,7 +152,7 @@ int main()
     const auto face = host::findJapaneseFace();
     if (options.help) {
         const auto* found = std::get_if<host::JapaneseFace>(&face);
-        printHelp(found ? utf8From(found->names.english) : "none of them is installed");
+        printHelp(found ? utf8FromWide(found->names.english) : "none of them is installed");
         return 0;
     }
     if (const auto* problem = std::get_if<std::string>(&face)) return fail(*problem);
@@ -162,10 +165,10 @@ int main()
     const host::PluginSession& plugin = std::get<host::PluginSession>(opened);
     if (!plugin.bindingProblem().empty()) std::fprintf(stderr, "window-host.exe: %s\n", plugin.bindingProblem().c_str());
 
-    const std::chrono::year_month_day today = options.today.value_or(host::localToday());
+    const std::chrono::year_month_day today = options.today.value_or(days::localToday());
     const std::chrono::year_month shown = options.shown.value_or(host::defaultMonth(today));
     std::printf("Day names in %s, %d px, Shift_JIS\n",
-                utf8From(std::get<host::JapaneseFace>(face).names.english).c_str(), host::style::dayNamePixels);
+                utf8FromWide(std::get<host::JapaneseFace>(face).names.english).c_str(), host::style::dayNamePixels);
     std::fflush(stdout);
 
     const auto& calendarFonts = std::get<host::CalendarFonts>(fonts);

@@ -8,13 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "host_contract.hpp"
 #include "rokuyo/getroku.h"
 
 namespace plosvik {
-
-// The host's date value: days since 1899-12-30 00:00, the fraction being
-// the time of day.
-inline constexpr std::chrono::sys_days hostEpoch{std::chrono::year{1899} / std::chrono::December / 30};
 
 // The day of a host date value, given by the bits of the double, counted
 // from the epoch: the value times 86,400,000 as a double multiplication

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 namespace support {
 
@@ -22,7 +23,16 @@ inline constexpr std::array<std::array<char, 2>, 100> twoDigitTable = [] {
     return table;
 }();
 
-// Writes `value` ([0, 99]) as two digits at `out`.
-inline void writeTwoDigits(char* out, unsigned value) { std::memcpy(out, twoDigitTable[value].data(), 2); }
+// Writes `value` ([0, 99]) as two digits at `out`; by the compiler too,
+// where memcpy cannot be used.
+constexpr void writeTwoDigits(char* out, unsigned value)
+{
+    if (std::is_constant_evaluated()) {
+        out[0] = twoDigitTable[value][0];
+        out[1] = twoDigitTable[value][1];
+    } else {
+        std::memcpy(out, twoDigitTable[value].data(), 2);
+    }
+}
 
 }  // namespace support

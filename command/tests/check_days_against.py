@@ -13,10 +13,8 @@ import json
 import sys
 
 from command_runner import Command
+from generator_days import ROMAJI, read_generator_days
 
-ROMAJI = {"先勝": "sensho", "友引": "tomobiki", "先負": "senbu", "仏滅": "butsumetsu", "大安": "taian", "赤口": "shakko"}
-# The label of (lunar month + lunar day) mod 6.
-LABEL_BY_SUM = ["大安", "赤口", "先勝", "友引", "先負", "仏滅"]
 
 
 def every_day(first, last):
@@ -58,13 +56,8 @@ def kelmora_days(wine_run, walker, first, last):
 
 
 def generator_days(path):
-    rows = []
-    with open(path, encoding="ascii") as days:
-        for line in days:
-            date, month, day, leap = line.split()
-            label = LABEL_BY_SUM[(int(month) + int(day)) % 6]
-            rows.append(day_fields(date.replace("/", "-"), label, int(month), leap == "1", int(day)))
-    return rows
+    return [day_fields(date.isoformat(), lunar.label, lunar.month, lunar.leap, lunar.day)
+            for date, lunar in read_generator_days(path).items()]
 
 
 def compare(command_days, oracle_rows, first, last, oracle_name):

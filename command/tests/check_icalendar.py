@@ -19,26 +19,11 @@ import re
 import sys
 
 from command_runner import Command, require_module
+from generator_days import ROMAJI, LunarDate, read_generator_days
 
 icalendar = require_module("icalendar", "python3-icalendar")
 
-LABEL_BY_SUM = ["大安", "赤口", "先勝", "友引", "先負", "仏滅"]
-ROMAJI = {"先勝": "sensho", "友引": "tomobiki", "先負": "senbu", "仏滅": "butsumetsu", "大安": "taian", "赤口": "shakko"}
 ONE_DAY = datetime.timedelta(days=1)
-
-
-def lunar_text(month, day, leap):
-    return f"旧暦{'閏' if leap else ''}{month}月{day}日"
-
-
-def read_calendar(path):
-    """{date: (month, day, leap)} from the generator's "YYYY/MM/DD month day leap" lines."""
-    calendar = {}
-    with open(path, encoding="ascii") as lines:
-        for line in lines:
-            date, month, day, leap = line.split()
-            calendar[datetime.date(*map(int, date.split("/")))] = (int(month), int(day), leap == "1")
-    return calendar
 
 
 def read_predicted_starts(header):
@@ -52,23 +37,24 @@ def read_predicted_starts(header):
 
 
 def predicted_days(calendar, starts):
-    """{day: (starting month, month, day, leap that day would be)} for every
-    day that moving a predicted start to its other date would change: from
-    the earlier of the two up to the day before the next month start."""
+    """{day: (table date, other date, the LunarDate of the month's start,
+    the LunarDate that day would be)} for every day that moving a predicted
+    start to its other date would change: from the earlier of the two up to
+    the day before the next month start."""
     changed = {}
     for table, other in starts:
-        month, _, leap = calendar[table]
+        start = calendar[table]
         next_start = table + ONE_DAY
-        while next_start in calendar and calendar[next_start][1] != 1:
+        while next_start in calendar and calendar[next_start].day != 1:
             next_start += ONE_DAY
         day = min(table, other)
         while day < next_start:
             if day >= other:
-                alternative = (month, (day - other).days + 1, leap)
+                alternative = LunarDate(start.month, (day - other).days + 1, start.leap)
             else:  # the table's start, when the month would begin a day later
                 before = calendar[table - ONE_DAY]
-                alternative = (before[0], before[1] + 1, before[2])
-            changed[day] = (table, other, (month, leap), alternative)
+                alternative = LunarDate(before.month, before.day + 1, before.leap)
+            changed[day] = (table, other, start, alternative)
             day += ONE_DAY
     return changed
 
@@ -89,11 +75,11 @@ class PredictionNote:
     def lines(self, day):
         if day not in self.predicted:
             return []
-        table, other, (start_month, start_leap), alternative = self.predicted[day]
-        other_label = LABEL_BY_SUM[(alternative[0] + alternative[1]) % 6]
-        japanese = (f"予測: {lunar_text(start_month, 1, start_leap)[:-2]}は {table} に始まりますが、"
+        table, other, start, alternative = self.predicted[day]
+        other_label = alternative.label
+        japanese = (f"予測: {LunarDate(start.month, 1, start.leap).text()[:-2]}は {table} に始まりますが、"
                     f"ΔT（地球の自転の遅れ）の別の予測では {other} に始まり、この日は "
-                    f"{other_label}（{lunar_text(*alternative)}）になります。")
+                    f"{other_label}（{alternative.text()}）になります。")
         english = f"this day would then be {other_label} {ROMAJI[other_label]}, "
         return [japanese, lambda line: line.startswith("Prediction: ") and english in line]
 
@@ -147,16 +133,15 @@ def check_events(data, first_day, last_day, options, calendar, notes, checks, la
                       "all-day", f"DTSTART {event['DTSTART'].to_ical()!r}")
         checks.expect(day not in events, "one event a day", f"two events on {day}")
         events[day] = event
-        month, lunar_day, leap = calendar[day]
-        label = LABEL_BY_SUM[(month + lunar_day) % 6]
+        lunar = calendar[day]
+        label = lunar.label
         checks.expect(event.decoded("DTEND") == day + ONE_DAY, "DTEND", f"{day}: DTEND {event.decoded('DTEND')}")
         checks.expect(str(event["SUMMARY"]) == label, "summary", f"{day}: {event['SUMMARY']}, not {label}")
         checks.expect(str(event["UID"]) == f"{project}-{day:%Y%m%d}@{project}", "UID", f"{day}: {event['UID']}")
         checks.expect(event.decoded("DTSTAMP") == stamp, "DTSTAMP", f"{day}: {event.decoded('DTSTAMP')}")
         checks.expect(str(event.get("TRANSP")) == "TRANSPARENT", "TRANSP", f"{day}: {event.get('TRANSP')}")
         description = str(event["DESCRIPTION"]).split("\n")
-        checks.expect(description[0] == lunar_text(month, lunar_day, leap), "lunar date",
-                      f"{day}: {description[0]}, not {lunar_text(month, lunar_day, leap)}")
+        checks.expect(description[0] == lunar.text(), "lunar date", f"{day}: {description[0]}, not {lunar.text()}")
         at = 1
         for note in notes:
             expected = note.lines(day)
@@ -168,7 +153,7 @@ def check_events(data, first_day, last_day, options, calendar, notes, checks, la
                       f"{day}: lines no note accounts for: {description[at:]}")
     day = first_day
     while day <= last_day:
-        wanted = labels is None or LABEL_BY_SUM[(calendar[day][0] + calendar[day][1]) % 6] in labels
+        wanted = labels is None or calendar[day].label in labels
         checks.expect((day in events) == wanted, "the days", f"{day} {'missing' if wanted else 'not wanted'}")
         day += ONE_DAY
     return events
@@ -220,7 +205,7 @@ def main():
     parser.add_argument("program")
     options = parser.parse_args()
     command = Command(options.program, options.wine)
-    calendar = read_calendar(options.days)
+    calendar = read_generator_days(options.days)
     predicted = predicted_days(calendar, read_predicted_starts(options.predicted))
     # The notes of the command's descriptions, in their order.
     notes = [PredictionNote(predicted)]

@@ -13,8 +13,8 @@ import sys
 import tempfile
 
 from command_runner import Command
+from generator_days import read_generator_days
 
-LABEL_BY_SUM = ["大安", "赤口", "先勝", "友引", "先負", "仏滅"]
 CONFIG = """[calendars]
 [[rokuyo]]
 path = {calendar}
@@ -34,15 +34,8 @@ default_calendar = rokuyo
 
 
 def expected_lines(days_file, first, last):
-    lines = []
-    with open(days_file, encoding="ascii") as days:
-        for line in days:
-            date, month, day, leap = line.split()
-            date = datetime.date(*map(int, date.split("/")))
-            if first <= date <= last:
-                lunar = f"旧暦{'閏' if leap == '1' else ''}{month}月{day}日"
-                lines.append(f"{date}\t{LABEL_BY_SUM[(int(month) + int(day)) % 6]}\t{lunar}")
-    return lines
+    return [f"{date}\t{lunar.label}\t{lunar.text()}" for date, lunar in read_generator_days(days_file).items()
+            if first <= date <= last]
 
 
 def main():

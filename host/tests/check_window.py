@@ -14,7 +14,7 @@ under code page 1252, the same bytes drawn in a font of DEFAULT_CHARSET
 (mojibake) fail the name check, which shows that the check sees that fault.
 
 Needs a display and a Wine prefix of its own (cmake/run_in_private_prefix.sh --display).
-  check_window.py WINE_RUN BIN_DIR LAST_TABLE_YEAR ARTIFACT_DIR
+  check_window.py WINE_RUN BIN_DIR FIRST_TABLE_YEAR LAST_TABLE_YEAR ARTIFACT_DIR
 """
 
 import os
@@ -29,39 +29,41 @@ from PIL import Image, ImageOps  # noqa: E402
 
 from calendar_pictures import differing_pixels, read_name_cells, read_png, read_xwd, wrong_names  # noqa: E402
 
-# The walk through the months: what is done, and the month it must show.
-# Each walk holds the first and last months of the build's years and the
-# months next to them outside, a month of six weeks (1899-12, 2000-01),
-# and in the extended build December 2033 and January 2034, over which the
-# leap month 11 runs.
-WALKS = {
-    2020: ("2000-01-15", [
-        ("start 1900 1", (1900, 1)),
-        ("key Prior", (1899, 12)),
-        ("key Next", (1900, 1)),
-        ("key Home", (2000, 1)),
-        ("key Right", (2000, 2)),
-        ("key Left", (2000, 1)),
-        ("start 2020 12", (2020, 12)),
-        ("key Next", (2021, 1)),
-        ("click previous", (2020, 12)),
-        ("click next", (2021, 1)),
-        ("click today", (2000, 1)),
-    ]),
-    2100: ("2034-01-10", [
-        ("start 1900 1", (1900, 1)),
-        ("key Prior", (1899, 12)),
-        ("key Next", (1900, 1)),
-        ("key Home", (2034, 1)),
-        ("key Left", (2033, 12)),
-        ("key Right", (2034, 1)),
-        ("start 2100 12", (2100, 12)),
-        ("key Next", (2101, 1)),
-        ("click previous", (2100, 12)),
-        ("click next", (2101, 1)),
-        ("click today", (2034, 1)),
-    ]),
-}
+# The leap month 11 that runs over the turn of 2033 into 2034.
+LEAP_MONTH_RUN = ((2033, 12), (2034, 1))
+
+
+def walk_of(first_year, last_year):
+    """The walk through the months for the build's years: the day taken as
+    today, then each step (what is done, the month it must show). It holds
+    the first and last months of the years and the months next to them
+    outside, months of six weeks (1899-12, 2000-01), and, when the years
+    hold them, December 2033 and January 2034, over which the leap month 11
+    runs; today lies in January 2034 then, else in January 2000."""
+    before, after = LEAP_MONTH_RUN
+    has_leap_run = first_year <= before[0] and after[0] <= last_year
+    if has_leap_run:
+        today, today_month = "2034-01-10", after
+        around_today = [("key Left", before), ("key Right", after)]
+    else:
+        today, today_month = "2000-01-15", (2000, 1)
+        around_today = [("key Right", (2000, 2)), ("key Left", (2000, 1))]
+    if not first_year <= today_month[0] <= last_year:
+        raise SystemExit(f"the walk's today, {today}, lies outside the years {first_year} to {last_year}")
+    return today, [
+        (f"start {first_year} 1", (first_year, 1)),
+        ("key Prior", (first_year - 1, 12)),
+        ("key Next", (first_year, 1)),
+        ("key Home", today_month),
+        *around_today,
+        (f"start {last_year} 12", (last_year, 12)),
+        ("key Next", (last_year + 1, 1)),
+        ("click previous", (last_year, 12)),
+        ("click next", (last_year + 1, 1)),
+        ("click today", today_month),
+    ]
+
+
 # tesseract's two usual confusions for these labels at this size.
 OCR_CONFUSIONS = str.maketrans({"ロ": "口", "減": "滅"})
 SETTLE_SECONDS = 10
@@ -185,7 +187,8 @@ def read_names_by_ocr(picture, cells, work):
 
 
 def main():
-    wine_run, bin_dir, last_year, artifacts = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+    wine_run, bin_dir, artifacts = sys.argv[1], sys.argv[2], sys.argv[5]
+    first_year, last_year = int(sys.argv[3]), int(sys.argv[4])
     for tool in ("xdotool", "xwd", "tesseract", "fc-list"):
         if shutil.which(tool) is None:
             print(f"{tool} is not installed (scripts/install-deps.sh installs it)")
@@ -193,7 +196,7 @@ def main():
     if not os.environ.get("DISPLAY"):
         print("no DISPLAY: run under cmake/run_in_private_prefix.sh --display")
         return 1
-    today, walk = WALKS[last_year]
+    today, walk = walk_of(first_year, last_year)
     print(f"LC_ALL={os.environ.get('LC_ALL')}, today {today}, {len(walk)} steps")
     shutil.rmtree(artifacts, ignore_errors=True)
     os.makedirs(artifacts)

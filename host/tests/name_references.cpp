@@ -28,20 +28,19 @@
 #include "host/calendar_layout.hpp"
 #include "host/calendar_picture.hpp"
 #include "host/calendar_style.hpp"
-#include "host/console_text.hpp"
 #include "host/japanese_font.hpp"
 #include "host/month_argument.hpp"
 #include "host/png_file.hpp"
 #include "rokuyo/getroku.h"
 #include "support/windows_export.hpp"
+#include "support/windows_text.hpp"
 
 namespace {
 
 using namespace std::chrono;
 
-// The label bytes that Getroku gives a day, or nothing for its failure
-// answer (？？), which it gives for days outside its table.
-std::optional<std::string> getrokuLabel(GetrokuFunction getroku, sys_days day)
+// The label bytes of Getroku's answer for a day.
+std::string getrokuLabel(GetrokuFunction getroku, sys_days day)
 {
     const year_month_day civil{day};
     char text[16];
@@ -49,8 +48,15 @@ std::optional<std::string> getrokuLabel(GetrokuFunction getroku, sys_days day)
                   unsigned{civil.day()});
     GetrokuAnswerBuffer answer{};
     getroku(text, answer.data());
-    const std::string label(answer.data(), 4);
-    if (label == "\x81\x48\x81\x48") return std::nullopt;  // ？？
+    return std::string(answer.data(), 4);
+}
+
+// The label bytes that Getroku gives a day, or nothing when they are those
+// of its failure answer, which it gives for days outside its table.
+std::optional<std::string> dayLabel(GetrokuFunction getroku, const std::string& failureLabel, sys_days day)
+{
+    std::string label = getrokuLabel(getroku, day);
+    if (label == failureLabel) return std::nullopt;
     return label;
 }
 
@@ -105,6 +111,8 @@ int main(int argc, char** argv)
     HMODULE kelmora = LoadLibraryA("Kelmora.dll");
     const auto getroku = kelmora ? support::exportOf<GetrokuFunction>(kelmora, "Getroku") : nullptr;
     if (getroku == nullptr) return fail("Kelmora.dll with Getroku not found beside this program");
+    // Year 1 lies before the table of every build.
+    const std::string failureLabel = getrokuLabel(getroku, sys_days{year{1} / January / 1});
     const auto face = host::findJapaneseFace();
     if (const auto* problem = std::get_if<std::string>(&face)) return fail(*problem);
     auto font = host::createJapaneseFont(std::get<host::JapaneseFace>(face), host::style::dayNamePixels, FW_NORMAL);
@@ -127,8 +135,8 @@ int main(int argc, char** argv)
 
         // Whole weeks from the Sunday on or before the 1st, at least five.
         const sys_days first{shown / 1};
-        const sys_days gridStart = first - days{weekday{first}.c_encoding()};
-        const sys_days afterLast = sys_days{shown / last} + days{1};
+        const sys_days gridStart = first - std::chrono::days{weekday{first}.c_encoding()};
+        const sys_days afterLast = sys_days{shown / last} + std::chrono::days{1};
         const int weeks = std::max(5, static_cast<int>(((afterLast - gridStart).count() + 6) / 7));
 
         auto picture = host::CalendarPicture::create(host::defaultWidth, host::defaultHeight);
@@ -146,7 +154,7 @@ int main(int argc, char** argv)
         FILE* tsv = std::fopen(tsvPath.c_str(), "wb");
         if (tsv == nullptr) return fail("cannot write " + tsvPath);
         for (int cell = 0; cell < weeks * 7; ++cell) {
-            const sys_days day = gridStart + days{cell};
+            const sys_days day = gridStart + std::chrono::days{cell};
             const bool inMonth = year_month_day{day}.year() / year_month_day{day}.month() == shown;
             const host::Box& box = layout.cells[static_cast<std::size_t>(cell)].name;
             RECT area{box.left, box.top, box.right(), box.bottom()};
@@ -154,7 +162,7 @@ int main(int argc, char** argv)
                                                                            : host::style::background));
             FillRect(dc, &area, fill);
             DeleteObject(fill);
-            const auto label = getrokuLabel(getroku, day);
+            const auto label = dayLabel(getroku, failureLabel, day);
             const std::wstring wide = label ? utf16FromCodePage932(*label) : std::wstring{};
             if (label) {
                 SetTextColor(dc, colorOf(inMonth ? host::style::dayName : host::style::otherMonthName));
@@ -165,7 +173,7 @@ int main(int argc, char** argv)
                     DrawTextW(dc, wide.data(), static_cast<int>(wide.size()), &area, placing);
             }
             std::fprintf(tsv, "%d\t%d\t%d\t%d\t%d\t%s\n", box.left, box.top, box.width, box.height, inMonth ? 1 : 0,
-                         label ? utf8From(wide).c_str() : "-");
+                         label ? support::utf8FromWide(wide).c_str() : "-");
         }
         std::fclose(tsv);
         GdiFlush();

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "host/host_date_value.hpp"
+#include "plugin/host_contract.hpp"
 #include "host_date_oracle.hpp"
 #include "plugin/host_date.hpp"
 #include "rokuyo/table_years.hpp"
@@ -16,7 +16,7 @@ namespace plosvik {
 namespace {
 
 using namespace std::chrono;
-using host::hostValueOf;
+using plosvik::hostValueOf;
 
 constexpr double millisecond = 1.0 / 86'400'000.0;
 

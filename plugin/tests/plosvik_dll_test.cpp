@@ -214,7 +214,7 @@ TEST_F(PluginDll, DayNamesEqualTheLabelsOfGetroku)
         GetrokuAnswerBuffer answer{};
         getroku(dateText.data(), answer.data());
         const std::string label(answer.data(), 4);
-        const double midnight = host::hostValueOf(day);
+        const double midnight = plosvik::hostValueOf(day);
         EXPECT_EQ(textOf(getDayName(midnight)), label) << dateText.data();
         EXPECT_EQ(textOf(getDayName(midnight + 0.999)), label) << dateText.data();
         ++days;

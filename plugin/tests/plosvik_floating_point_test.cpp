@@ -25,7 +25,7 @@ constexpr double millisecondsPerDay = 86'400'000.0;
 std::vector<std::uint64_t> hostValueBitsToProbe()
 {
     std::vector<std::uint64_t> bits;
-    const double afterRange = host::hostValueOf(sys_days{year{rokuyo::lastTableYear + 1} / January / 1});
+    const double afterRange = plosvik::hostValueOf(sys_days{year{rokuyo::lastTableYear + 1} / January / 1});
     for (const double midnight : {2.0, 36'526.0, 40'000.0, afterRange}) {
         for (const double centre : {midnight, midnight - 0.5 / millisecondsPerDay}) {
             double value = centre;

@@ -59,7 +59,7 @@ TEST_F(LocalePluginDll, DayNamesFollowTheSeparator)
     const sys_days first{year{rokuyo::firstTableYear} / January / 1};
     const sys_days last{year{rokuyo::lastTableYear} / December / 31};
     for (sys_days day = first; day <= last; day += days{1})
-        ASSERT_EQ(textOf(getDayName(host::hostValueOf(day))), labelBytesOf("？？"))
+        ASSERT_EQ(textOf(getDayName(plosvik::hostValueOf(day))), labelBytesOf("？？"))
             << static_cast<int>(year_month_day{day}.year());
 }
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string>
 
-#include "host/host_date_value.hpp"
-#include "host/plugin_exports.hpp"
-#include "host/program_directory.hpp"
+#include "plugin/host_contract.hpp"
+#include "plugin/plosvik_exports.hpp"
+#include "support/program_directory.hpp"
 #include "rokuyo/getroku.h"
 #include "rokuyo/tests/answer_cases.hpp"
 #include "support/windows_export.hpp"
@@ -27,7 +27,7 @@ using support::exportOf;
 // bin\fixtures\NAME\.
 inline std::string binDirectory()
 {
-    const std::string own = host::programDirectory();
+    const std::string own = support::programDirectory();
     return own.substr(0, own.find_last_of('\\', own.size() - 2) + 1);
 }
 
@@ -42,7 +42,7 @@ inline std::string loadedKelmoraPath()
     return path;
 }
 
-inline double hostValueOf(std::chrono::year_month_day date) { return host::hostValueOf(std::chrono::sys_days{date}); }
+inline double hostValueOf(std::chrono::year_month_day date) { return plosvik::hostValueOf(std::chrono::sys_days{date}); }
 
 inline std::string labelBytesOf(std::string_view utf8Label)
 {
@@ -58,7 +58,7 @@ inline std::string textOf(const char* dayName) { return dayName ? std::string(da
 // one case, or several that leave the library unloaded; a case that finds
 // another's leftovers fails at once, saying so. CTest runs each case in a
 // process of its own.
-class PluginDll : public testing::Test, protected host::PluginExports {
+class PluginDll : public testing::Test, protected plosvik::PluginExports {
 protected:
     void SetUp() override
     {
@@ -69,9 +69,9 @@ protected:
                "(--gtest_filter), as CTest does";
         module = LoadLibraryA("Plosvik.dll");
         ASSERT_NE(module, nullptr);
-        const auto exports = host::lookUpPluginExports(module);
+        const auto exports = plosvik::lookUpPluginExports(module);
         ASSERT_TRUE(exports);
-        static_cast<host::PluginExports&>(*this) = *exports;
+        static_cast<plosvik::PluginExports&>(*this) = *exports;
         ASSERT_EQ(getDayName(2.0), nullptr) << "the freshly loaded plug-in is already bound";
     }
 

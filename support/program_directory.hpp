@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace host {
+namespace support {
 
 // The text as the ANSI code page spells it, or nothing when the code page
 // cannot spell every character of it.
@@ -50,4 +50,4 @@ inline std::string programDirectory()
     return ansiSpelling(shortPath).value_or(std::string{});
 }
 
-}  // namespace host
+}  // namespace support

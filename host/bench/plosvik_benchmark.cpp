@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "host/host_date_value.hpp"
-#include "host/plugin_exports.hpp"
-#include "host/program_directory.hpp"
+#include "plugin/host_contract.hpp"
+#include "plugin/plosvik_exports.hpp"
+#include "support/program_directory.hpp"
 #include "rokuyo/getroku.h"
 #include "rokuyo/table_years.hpp"
 #include "support/windows_export.hpp"
@@ -72,9 +72,9 @@ void timeInTurn(int rounds, std::vector<Walk*> walks)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
-    const std::string directory = host::programDirectory();
+    const std::string directory = support::programDirectory();
     HMODULE plugin = LoadLibraryA((directory + "Plosvik.dll").c_str());
-    const auto exports = plugin ? host::lookUpPluginExports(plugin) : std::nullopt;
+    const auto exports = plugin ? plosvik::lookUpPluginExports(plugin) : std::nullopt;
     if (!exports || !exports->startup2(directory.c_str())) return 1;
     const auto getDayName = exports->getDayName;
     const auto getroku = support::exportOf<GetrokuFunction>(GetModuleHandleA("Kelmora.dll"), "Getroku");
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     test_support::forEachDay(sys_days{year{rokuyo::firstTableYear} / January / 1},
                              sys_days{year{rokuyo::lastTableYear} / December / 31},
                              [&](sys_days day, const test_support::DateTextBuffer& text) {
-                                 hostValues.push_back(host::hostValueOf(day) + 0.5);  // noon
+                                 hostValues.push_back(plosvik::hostValueOf(day) + 0.5);  // noon
                                  dateTexts.push_back(text);
                                  answers.emplace_back();
                                  getroku(text.data(), answers.back().data());
