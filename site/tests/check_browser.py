@@ -5,12 +5,13 @@ next year's data fetched from the site); the days resting on a predicted
 month start are the ones the command's .ics describes so; the first and
 last months stop the buttons; the English page; no error in the browser's
 console; at phone width the table fits. Screenshots go to OUT_DIR.
-    check_browser.py ROKUYO OUT_DIR"""
+    check_browser.py ROKUYO FIRST_YEAR LAST_YEAR OUT_DIR"""
 
 import datetime
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -29,7 +30,7 @@ SATURDAY_BLUE = "rgba(30, 85, 179, 1)"
 
 def chromium(profile):
     options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     for flag in ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
                  "--window-size=900,1000", "--lang=ja"]:
@@ -37,11 +38,12 @@ def chromium(profile):
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=options)
 
 
 def main():
-    rokuyo, out_dir = sys.argv[1], pathlib.Path(sys.argv[2])
+    rokuyo, out_dir = sys.argv[1], pathlib.Path(sys.argv[4])
+    first_year, last_year = int(sys.argv[2]), int(sys.argv[3])
     out_dir.mkdir(parents=True, exist_ok=True)
     problems = []
 
@@ -158,16 +160,17 @@ def main():
                 browser.get(url + "index.html#2051-11")
                 check_month(2051, 11, "2051年11月", "#2051-11")
                 expect(predicted_days(2051, 11), "no predicted day in the .ics of 2051-11")
-                browser.get(url + "index.html#1900-01")
-                check_month(1900, 1, "1900年1月", "#1900-01")
-                expect(not browser.find_element(By.ID, "previous").is_enabled(), "previous enabled at 1900-01")
-                browser.get(url + "index.html#2100-12")
-                check_month(2100, 12, "2100年12月", "#2100-12")
-                expect(not browser.find_element(By.ID, "next").is_enabled(), "next enabled at 2100-12")
+                first, last = f"{first_year}-01", f"{last_year}-12"
+                browser.get(url + f"index.html#{first}")
+                check_month(first_year, 1, f"{first_year}年1月", f"#{first}")
+                expect(not browser.find_element(By.ID, "previous").is_enabled(), f"previous enabled at {first}")
+                browser.get(url + f"index.html#{last}")
+                check_month(last_year, 12, f"{last_year}年12月", f"#{last}")
+                expect(not browser.find_element(By.ID, "next").is_enabled(), f"next enabled at {last}")
                 click("next")
-                check_month(2100, 12, "2100年12月", "next at 2100-12")
-                browser.get(url + "index.html#2101-01")
-                check_month(today.year, today.month, f"{today.year}年{today.month}月", "#2101-01")
+                check_month(last_year, 12, f"{last_year}年12月", f"next at {last}")
+                browser.get(url + f"index.html#{last_year + 1}-01")
+                check_month(today.year, today.month, f"{today.year}年{today.month}月", f"#{last_year + 1}-01")
 
                 # Choosing one label's feed changes every subscribe link.
                 Select(browser.find_element(By.ID, "feed")).select_by_value("rokuyo-taian.ics")

@@ -53,7 +53,7 @@ def unfolded_property(text, name):
 
 
 def main():
-    rokuyo = sys.argv[1]
+    rokuyo, first_year, last_year = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     problems = []
 
     def expect(condition, message):
@@ -75,7 +75,8 @@ def main():
             for problem in libical_problems(data.decode()):
                 problems.append(f"{name}: {problem}")
         years = sorted(int(path.stem[len("rokuyo-"):]) for path in (site / "calendars").glob("*.ics"))
-        expect(years == list(range(1900, 2101)), f"year files of {years[:1]} to {years[-1:]}, not 1900 to 2100")
+        expect(years == list(range(first_year, last_year + 1)),
+               f"year files of {years[:1]} to {years[-1:]}, not {first_year} to {last_year}")
 
         # The check sees what it is there for: a METHOD:PUBLISH without an
         # ORGANIZER fails it.
