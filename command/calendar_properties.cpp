@@ -24,16 +24,6 @@ bool allLabels(const LabelSet& labels)
     return true;
 }
 
-void appendJapaneseDate(std::string& out, year_month_day date)
-{
-    appendNumber(out, int{date.year()});
-    out += "年";
-    appendNumber(out, unsigned{date.month()});
-    out += "月";
-    appendNumber(out, unsigned{date.day()});
-    out += "日";
-}
-
 }  // namespace
 
 bool isFeedUrl(std::string_view text)

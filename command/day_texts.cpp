@@ -28,6 +28,21 @@ void appendLunarDateText(std::string& out, const rokuyo::LunarDate& lunar)
     out += "日";
 }
 
+void appendJapaneseMonthDay(std::string& out, std::chrono::year_month_day date)
+{
+    appendNumber(out, unsigned{date.month()});
+    out += "月";
+    appendNumber(out, unsigned{date.day()});
+    out += "日";
+}
+
+void appendJapaneseDate(std::string& out, std::chrono::year_month_day date)
+{
+    appendNumber(out, int{date.year()});
+    out += "年";
+    appendJapaneseMonthDay(out, date);
+}
+
 void appendEnglishLunarMonth(std::string& out, const rokuyo::LunarDate& lunar)
 {
     out += lunar.leap ? "leap lunar month " : "lunar month ";
@@ -44,17 +59,20 @@ void appendEnglishLunarDate(std::string& out, const rokuyo::LunarDate& lunar)
 void appendPredictionText(std::string& out, const PredictedDay& predicted)
 {
     const LabelName& otherLabel = LabelNames[rokuyo::rokuyoLabelIndex(predicted.alternative)];
-    out += "予測: ";
+    out += "※予測に基づく日付です。";
     appendLunarMonthText(out, predicted.startingMonth);
-    out += "は ";
-    ::days::appendIsoDate(out, predicted.tableStart);
-    out += " に始まりますが、ΔT（地球の自転の遅れ）の別の予測では ";
-    ::days::appendIsoDate(out, predicted.otherStart);
-    out += " に始まり、この日は ";
+    out += "は";
+    appendJapaneseDate(out, predicted.tableStart);
+    out += "に始まると計算していますが、ΔTの予測値によっては";
+    if (predicted.otherStart.year() == predicted.tableStart.year())
+        appendJapaneseMonthDay(out, predicted.otherStart);
+    else
+        appendJapaneseDate(out, predicted.otherStart);
+    out += "に始まり、その場合この日は";
     out += otherLabel.kanji;
     out += "（";
     appendLunarDateText(out, predicted.alternative);
-    out += "）になります。\nPrediction: ";
+    out += "）です。\nPrediction: ";
     appendEnglishLunarMonth(out, predicted.startingMonth);
     out += " begins on ";
     ::days::appendIsoDate(out, predicted.tableStart);

@@ -3,6 +3,7 @@
 // language: its lunar date in Japanese and in English, and the sentence on
 // a label that rests on a prediction.
 
+#include <chrono>
 #include <string>
 
 #include "predicted_days.hpp"
@@ -17,6 +18,11 @@ void appendNumber(std::string& out, long long value);
 void appendLunarMonthText(std::string& out, const rokuyo::LunarDate& lunar);
 // "旧暦11月1日", or "旧暦閏11月1日" in a leap month.
 void appendLunarDateText(std::string& out, const rokuyo::LunarDate& lunar);
+
+// "2051年11月3日".
+void appendJapaneseDate(std::string& out, std::chrono::year_month_day date);
+// "11月3日": the date within a year already named.
+void appendJapaneseMonthDay(std::string& out, std::chrono::year_month_day date);
 
 // "lunar month 11", or "leap lunar month 11".
 void appendEnglishLunarMonth(std::string& out, const rokuyo::LunarDate& lunar);

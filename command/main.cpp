@@ -17,21 +17,34 @@
 
 namespace {
 
+using namespace command;
+
+std::string fileProblem(const messages::Catalogue& say, const std::string& path,
+                        const output::WriteFailure& failure)
+{
+    using Cause = output::WriteFailure::Cause;
+    const std::string_view reason = failure.cause == Cause::folder        ? say.fileIsFolder()
+                                    : failure.cause == Cause::inUse       ? say.fileInUse()
+                                    : failure.cause == Cause::notWritable ? say.fileNotWritable()
+                                                                          : std::string_view(failure.systemReason);
+    return failure.step == output::WriteFailure::Step::replace ? say.cannotReplaceFile(path, reason)
+                                                               : say.cannotWriteFile(path, reason);
+}
+
 int runAndWrite(const std::vector<std::string>& arguments)
 {
-    using namespace command;
     messages::useLanguage(platform::userLanguage());
     Outcome outcome = runCommand(arguments, days::localToday());
+    const messages::Catalogue& say = messages::catalogue();
     if (outcome.file && output::namesStandardOutput(outcome.file->path)) {
         outcome.standardOutput.insert(0, outcome.file->bytes);
         outcome.standardOutputEncoding = TextEncoding::utf8;  // a file's bytes, iCalendar's UTF-8
     } else if (outcome.file) {
         if (const auto problem = output::writeFile(outcome.file->path, outcome.file->bytes)) {
-            platform::writeStandardError("rokuyo: " + *problem + "\n");
+            platform::writeStandardError(say.messageLine(fileProblem(say, outcome.file->path, *problem)));
             return exitFailure;
         }
     }
-    const messages::Catalogue& say = messages::catalogue();
     const auto reason = platform::writeStandardOutput(outcome.standardOutput, outcome.standardOutputEncoding);
     if (reason) {
         platform::writeStandardError(say.messageLine(say.cannotWriteStandardOutput(*reason)));

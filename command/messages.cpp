@@ -163,7 +163,7 @@ public:
                    "description the lunar date and whether the label rests on\n"
                    "a prediction; for calendar applications to import.\n"
                    "Google Calendar takes files and feeds up to 1 MB: about 13\n"
-                   "years of every label (a year is 74 to 87 KB)";
+                   "years of every label (a year is 74 to 88 KB)";
         case Form::feed:
             return "the iCalendar file as a calendar to subscribe to: from 1\n"
                    "January of last year to 31 December of the tenth year after\n"
@@ -255,6 +255,20 @@ public:
     {
         return joined({"cannot write to standard output: ", reason});
     }
+
+    std::string cannotWriteFile(std::string_view path, std::string_view reason) const override
+    {
+        return joined({"cannot write ", path, ": ", reason});
+    }
+
+    std::string cannotReplaceFile(std::string_view path, std::string_view reason) const override
+    {
+        return joined({"cannot replace ", path, ": ", reason});
+    }
+
+    std::string_view fileIsFolder() const override { return "it is a folder"; }
+    std::string_view fileInUse() const override { return "it is in use by another program"; }
+    std::string_view fileNotWritable() const override { return "it is not a file or a device that can be written"; }
 
     std::string optionTakesNoValue(std::string_view option) const override
     {

@@ -93,6 +93,13 @@ public:
 
     // Writing failed: what could not be written, and the system's reason.
     virtual std::string cannotWriteStandardOutput(std::string_view reason) const = 0;
+    // -o FILE failed: the file as given and the reason, the system's text
+    // or one of ours.
+    virtual std::string cannotWriteFile(std::string_view path, std::string_view reason) const = 0;
+    virtual std::string cannotReplaceFile(std::string_view path, std::string_view reason) const = 0;
+    virtual std::string_view fileIsFolder() const = 0;
+    virtual std::string_view fileInUse() const = 0;
+    virtual std::string_view fileNotWritable() const = 0;
     // An option that stands alone given a value ("--help=1").
     virtual std::string optionTakesNoValue(std::string_view option) const = 0;
 

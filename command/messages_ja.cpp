@@ -176,7 +176,7 @@ public:
                    "1日1件の終日予定で、タイトルが六曜、説明欄が旧暦の日付と、\n"
                    "六曜が予測に基づくかどうか。カレンダーアプリに取り込めます。\n"
                    "Google カレンダーが取り込めるのは 1 MB まで: 六曜すべてで\n"
-                   "約13年分（1年で 74～87 KB）";
+                   "約13年分（1年で 74～88 KB）";
         case Form::feed:
             return "購読用のカレンダーとしての iCalendar ファイル: 昨年の1月1日\n"
                    "から10年後の12月31日まで（1 MB 未満）。週に1回取得し直され\n"
@@ -267,6 +267,20 @@ public:
     {
         return joined({"標準出力に書き出せません: ", reason});
     }
+
+    std::string cannotWriteFile(std::string_view path, std::string_view reason) const override
+    {
+        return joined({path, " に書き出せません: ", reason});
+    }
+
+    std::string cannotReplaceFile(std::string_view path, std::string_view reason) const override
+    {
+        return joined({path, " を置き換えられません: ", reason});
+    }
+
+    std::string_view fileIsFolder() const override { return "フォルダです"; }
+    std::string_view fileInUse() const override { return "ほかのプログラムが使用中です"; }
+    std::string_view fileNotWritable() const override { return "書き込めるファイルやデバイスではありません"; }
 
     std::string optionTakesNoValue(std::string_view option) const override
     {

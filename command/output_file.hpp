@@ -20,8 +20,15 @@ namespace command::output {
 // `-o -`: standard output.
 inline bool namesStandardOutput(std::string_view path) { return path == "-"; }
 
-// Nothing on success; else what went wrong, naming `path` (UTF-8, as given)
-// and the reason in words.
-std::optional<std::string> writeFile(const std::string& path, std::string_view bytes);
+// Why FILE was not written: the step that failed, and either a cause of
+// our own naming or the system's own text.
+struct WriteFailure {
+    enum class Step { write, replace } step;
+    enum class Cause { system, folder, inUse, notWritable } cause;
+    std::string systemReason;  // for Cause::system
+};
+
+// Nothing on success; else what went wrong. `path` is UTF-8, as given.
+std::optional<WriteFailure> writeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace command::output

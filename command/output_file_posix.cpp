@@ -17,14 +17,16 @@ namespace command::output {
 
 namespace {
 
+using Step = WriteFailure::Step;
+
 struct Failure {
-    const char* what;  // "write", "replace"
+    Step step;
     int error;
 };
 
-std::string problem(const std::string& path, Failure failure)
+WriteFailure problem(Failure failure)
 {
-    return "cannot " + std::string(failure.what) + " " + path + ": " + std::strerror(failure.error);
+    return WriteFailure{failure.step, WriteFailure::Cause::system, std::strerror(failure.error)};
 }
 
 bool writeAll(int descriptor, std::string_view bytes)
@@ -64,30 +66,30 @@ std::variant<std::string, Failure> danglingTarget(std::string path)
         struct stat status;
         if (::lstat(path.c_str(), &status) != 0) {
             if (errno == ENOENT) return path;
-            return Failure{"write", errno};
+            return Failure{Step::write, errno};
         }
         if (!S_ISLNK(status.st_mode)) return path;
         char target[PATH_MAX];
         const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
-        if (length < 0) return Failure{"write", errno};
-        if (static_cast<std::size_t>(length) == sizeof target) return Failure{"write", ENAMETOOLONG};
+        if (length < 0) return Failure{Step::write, errno};
+        if (static_cast<std::size_t>(length) == sizeof target) return Failure{Step::write, ENAMETOOLONG};
         const std::string next(target, static_cast<std::size_t>(length));
         path = next.starts_with('/') ? next : folderOf(path) + "/" + next;
     }
-    return Failure{"write", ELOOP};
+    return Failure{Step::write, ELOOP};
 }
 
 std::variant<Target, Failure> findTarget(const std::string& path)
 {
     Target target{Target::Kind::missing, path, {}};
     if (::stat(path.c_str(), &target.status) != 0) {
-        if (errno != ENOENT) return Failure{"write", errno};
+        if (errno != ENOENT) return Failure{Step::write, errno};
         auto name = danglingTarget(path);
         if (const auto* failure = std::get_if<Failure>(&name)) return *failure;
         target.path = std::get<std::string>(name);
         return target;
     }
-    if (S_ISDIR(target.status.st_mode)) return Failure{"write", EISDIR};
+    if (S_ISDIR(target.status.st_mode)) return Failure{Step::write, EISDIR};
     if (!S_ISREG(target.status.st_mode)) {
         target.kind = Target::Kind::other;
         return target;
@@ -96,7 +98,7 @@ std::variant<Target, Failure> findTarget(const std::string& path)
     struct stat linkStatus;
     if (::lstat(path.c_str(), &linkStatus) == 0 && S_ISLNK(linkStatus.st_mode)) {
         char* resolved = ::realpath(path.c_str(), nullptr);
-        if (resolved == nullptr) return Failure{"write", errno};
+        if (resolved == nullptr) return Failure{Step::write, errno};
         target.path = resolved;
         std::free(resolved);
     }
@@ -191,7 +193,7 @@ std::optional<Failure> replaceWhole(const Target& target, std::string_view bytes
     const std::string folder = folderOf(target.path);
     TemporaryFileGuard temporary;
     const int descriptor = temporary.create(folder);
-    if (descriptor < 0) return Failure{"write", errno};
+    if (descriptor < 0) return Failure{Step::write, errno};
 
     mode_t mode;
     bool owned = true;
@@ -209,41 +211,41 @@ std::optional<Failure> replaceWhole(const Target& target, std::string_view bytes
     const bool written = writeAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
     const int writeError = errno;
     const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed) return Failure{"write", written ? errno : writeError};
-    if (temporary.rename(target.path) != 0) return Failure{"replace", errno};
+    if (!written || !closed) return Failure{Step::write, written ? errno : writeError};
+    if (temporary.rename(target.path) != 0) return Failure{Step::replace, errno};
 
     // The new name lasts only once the folder is on the disk too.
     const int folderDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderDescriptor < 0) return Failure{"write", errno};
+    if (folderDescriptor < 0) return Failure{Step::write, errno};
     const bool synced = ::fsync(folderDescriptor) == 0 || errno == EINVAL;
     const int syncError = errno;
     ::close(folderDescriptor);
-    if (!synced) return Failure{"write", syncError};
+    if (!synced) return Failure{Step::write, syncError};
     return std::nullopt;
 }
 
 std::optional<Failure> writeInto(const std::string& path, std::string_view bytes)
 {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return Failure{"write", errno};
+    if (descriptor < 0) return Failure{Step::write, errno};
     const bool written = writeAll(descriptor, bytes);
     const int writeError = errno;
     const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed) return Failure{"write", written ? errno : writeError};
+    if (!written || !closed) return Failure{Step::write, written ? errno : writeError};
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> writeFile(const std::string& path, std::string_view bytes)
+std::optional<WriteFailure> writeFile(const std::string& path, std::string_view bytes)
 {
     const auto target = findTarget(path);
-    if (const auto* failure = std::get_if<Failure>(&target)) return problem(path, *failure);
+    if (const auto* failure = std::get_if<Failure>(&target)) return problem(*failure);
     const Target& found = std::get<Target>(target);
     // Written into by its name as given, so that /dev/stdout and the like
     // reach what they stand for.
     const auto failure = found.kind == Target::Kind::other ? writeInto(path, bytes) : replaceWhole(found, bytes);
-    if (failure) return problem(path, *failure);
+    if (failure) return problem(*failure);
     return std::nullopt;
 }
 

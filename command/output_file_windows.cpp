@@ -7,27 +7,27 @@
 #include <variant>
 
 #include "output_file.hpp"
-#include "platform.hpp"
+#include "support/temporary_names.hpp"
+#include "support/windows_errors.hpp"
 #include "support/windows_text.hpp"
 
 namespace command::output {
 
 namespace {
 
-using platform::systemMessage;
+using support::systemMessage;
 using support::wideFromUtf8;
 
-struct Failure {
-    const char* what;  // "write", "replace"
-    std::string reason;
-};
+using Failure = WriteFailure;
+using Step = WriteFailure::Step;
+using Cause = WriteFailure::Cause;
 
-Failure failure(const char* what, DWORD error)
+Failure failure(Step step, DWORD error)
 {
     // ERROR_NO_SUCH_DEVICE, which a socket gives under Wine, which has no text for it.
     constexpr DWORD noSuchDevice = 433;
-    if (error == noSuchDevice) return Failure{what, "it is not a file or a device that can be written"};
-    return Failure{what, systemMessage(error)};
+    if (error == noSuchDevice) return Failure{step, Cause::notWritable, {}};
+    return Failure{step, Cause::system, systemMessage(error)};
 }
 
 bool writeAll(HANDLE file, std::string_view bytes)
@@ -58,12 +58,12 @@ std::variant<Target, Failure> findTarget(const std::wstring& path)
     if (attributes == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND)
         return Target{Target::Kind::missing, path};
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return Failure{"write", "it is a folder"};
+        return Failure{Step::write, Cause::folder, {}};
     // Opened to learn what it is: a file on a disk, or a device or a pipe.
     const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return failure("write", GetLastError());
+    if (file == INVALID_HANDLE_VALUE) return failure(Step::write, GetLastError());
     Target target{GetFileType(file) == FILE_TYPE_DISK ? Target::Kind::regular : Target::Kind::other, path};
     if (target.kind == Target::Kind::regular) {
         // The name after links, where the new file must go.
@@ -119,13 +119,9 @@ public:
     bool create(const std::wstring& folder)
     {
         const std::wstring base = folder + (folder.ends_with(L'\\') || folder.ends_with(L'/') ? L"" : L"\\");
-        DWORD seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            seed = seed * 1664525u + 1013904223u;
-            wchar_t suffix[9];
-            for (int i = 0; i < 8; ++i) suffix[i] = L"0123456789abcdef"[(seed >> (4 * i)) & 0xF];
-            suffix[8] = L'\0';
-            name = base + L".rokuyo-" + suffix;
+        support::TemporaryNames names(base + L".rokuyo-");
+        for (int attempt = 0; attempt < support::TemporaryNames::attempts; ++attempt) {
+            name = names.next();
             AcquireSRWLockExclusive(&temporaryLock);
             // Shared for deleting, so that the handler can remove it while it is written.
             handle = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
@@ -196,45 +192,39 @@ bool readOnly(const std::wstring& path)
 std::optional<Failure> replaceWhole(const Target& target, std::string_view bytes)
 {
     TemporaryFile temporary;
-    if (!temporary.create(folderOf(target.path))) return failure("write", GetLastError());
+    if (!temporary.create(folderOf(target.path))) return failure(Step::write, GetLastError());
     const bool written = writeAll(temporary.file(), bytes) && FlushFileBuffers(temporary.file());
     const DWORD writeError = GetLastError();
     const bool closed = temporary.close();
-    if (!written || !closed) return failure("write", written ? GetLastError() : writeError);
+    if (!written || !closed) return failure(Step::write, written ? GetLastError() : writeError);
     const auto refused = temporary.moveOver(target.path);
     if (!refused) return std::nullopt;
     if ((*refused == ERROR_ACCESS_DENIED || *refused == ERROR_SHARING_VIOLATION) && !readOnly(target.path))
-        return Failure{"replace", "it is in use by another program"};
-    return failure("replace", *refused);
+        return Failure{Step::replace, Cause::inUse, {}};
+    return failure(Step::replace, *refused);
 }
 
 std::optional<Failure> writeInto(const std::wstring& path, std::string_view bytes)
 {
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return failure("write", GetLastError());
+    if (file == INVALID_HANDLE_VALUE) return failure(Step::write, GetLastError());
     const bool written = writeAll(file, bytes);
     const DWORD writeError = GetLastError();
     CloseHandle(file);
-    if (!written) return failure("write", writeError);
+    if (!written) return failure(Step::write, writeError);
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> writeFile(const std::string& path, std::string_view bytes)
+std::optional<WriteFailure> writeFile(const std::string& path, std::string_view bytes)
 {
     const std::wstring widePath = wideFromUtf8(path);
     const auto target = findTarget(widePath);
-    std::optional<Failure> problem;
-    if (const auto* refused = std::get_if<Failure>(&target)) {
-        problem = *refused;
-    } else {
-        const Target& found = std::get<Target>(target);
-        problem = found.kind == Target::Kind::other ? writeInto(found.path, bytes) : replaceWhole(found, bytes);
-    }
-    if (!problem) return std::nullopt;
-    return "cannot " + std::string(problem->what) + " " + path + ": " + problem->reason;
+    if (const auto* refused = std::get_if<Failure>(&target)) return *refused;
+    const Target& found = std::get<Target>(target);
+    return found.kind == Target::Kind::other ? writeInto(found.path, bytes) : replaceWhole(found, bytes);
 }
 
 }  // namespace command::output

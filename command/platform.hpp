@@ -24,9 +24,4 @@ messages::Language userLanguage();
 std::optional<std::string> writeStandardOutput(std::string_view text, TextEncoding encoding);
 bool writeStandardError(std::string_view text);
 
-#ifdef _WIN32
-// The system's text for an error code (GetLastError), in UTF-8.
-std::string systemMessage(unsigned long error);
-#endif
-
 }  // namespace command::platform

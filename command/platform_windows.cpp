@@ -9,6 +9,7 @@
 #include "code_page_windows.hpp"
 #include "platform.hpp"
 #include "support/utf8.hpp"
+#include "support/windows_errors.hpp"
 #include "support/windows_text.hpp"
 
 namespace command::platform {
@@ -62,20 +63,6 @@ bool writeText(DWORD which, std::string_view text, TextEncoding encoding)
 
 }  // namespace
 
-// The system's text for an error code, in UTF-8, without its line end.
-std::string systemMessage(unsigned long error)
-{
-    wchar_t* buffer = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::string message = length > 0 ? support::utf8FromWide(buffer) : "error " + std::to_string(error);
-    if (buffer != nullptr) LocalFree(buffer);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
-        message.pop_back();
-    return message;
-}
-
 messages::Language userLanguage()
 {
     return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? messages::Language::japanese
@@ -85,7 +72,7 @@ messages::Language userLanguage()
 std::optional<std::string> writeStandardOutput(std::string_view text, TextEncoding encoding)
 {
     if (writeText(STD_OUTPUT_HANDLE, text, encoding)) return std::nullopt;
-    return systemMessage(GetLastError());
+    return support::systemMessage(GetLastError());
 }
 bool writeStandardError(std::string_view text)
 {

@@ -5,8 +5,11 @@
 
 #include <vector>
 
+#include "support/temporary_names.hpp"
+#include "support/windows_errors.hpp"
 #include "support/windows_text.hpp"
 
+using support::systemMessage;
 using support::utf8FromWide;
 
 namespace host {
@@ -50,32 +53,15 @@ std::optional<CLSID> pngEncoder()
 }
 
 // The system's words for an error code, without the line end.
-std::string reasonOf(DWORD error)
-{
-    wchar_t* buffer = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::string reason = length > 0 ? utf8FromWide(buffer) : "error " + std::to_string(error);
-    if (buffer != nullptr) LocalFree(buffer);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
-        reason.pop_back();
-    return reason;
-}
-
 // A new empty file of a short name of its own in the folder of `path`, so
 // that any name that fits the folder works; or nothing (GetLastError).
 std::optional<std::wstring> reserveTemporary(const std::wstring& path)
 {
     const auto separator = path.find_last_of(L"\\/:");
     const std::wstring folder = separator == std::wstring::npos ? L"" : path.substr(0, separator + 1);
-    DWORD seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        seed = seed * 1664525u + 1013904223u;
-        wchar_t suffix[9];
-        for (int i = 0; i < 8; ++i) suffix[i] = L"0123456789abcdef"[(seed >> (4 * i)) & 0xF];
-        suffix[8] = L'\0';
-        std::wstring name = folder + L".part-" + suffix;
+    support::TemporaryNames names(folder + L".part-");
+    for (int attempt = 0; attempt < support::TemporaryNames::attempts; ++attempt) {
+        std::wstring name = names.next();
         const HANDLE file =
             CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
@@ -116,7 +102,7 @@ std::optional<std::string> writePng(const CalendarPicture& picture, const std::w
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return cannot + "it is a folder";
     const auto temporary = reserveTemporary(path);
-    if (!temporary) return cannot + reasonOf(GetLastError());
+    if (!temporary) return cannot + systemMessage(GetLastError());
     if (auto problem = encode(picture, *temporary)) {
         DeleteFileW(temporary->c_str());
         return cannot + *problem;
@@ -124,7 +110,7 @@ std::optional<std::string> writePng(const CalendarPicture& picture, const std::w
     if (!MoveFileExW(temporary->c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         const DWORD error = GetLastError();
         DeleteFileW(temporary->c_str());
-        return cannot + reasonOf(error);
+        return cannot + systemMessage(error);
     }
     return std::nullopt;
 }

@@ -313,6 +313,10 @@ def check_languages(command):
         ({"LANG": "C", "LC_MESSAGES": "ja_JP.UTF-8"}, ["2000-13-01"], 2, "", "rokuyo: 2000-13-01 という日"),
         ({"LANG": "C"}, ["2000-13-01"], 2, "", "rokuyo: no such day: 2000-13-01\n"),
     ]
+    missing_folder = os.path.join(tempfile.mkdtemp(), "missing")
+    runs.append(({"LANG": "ja_JP.UTF-8"}, ["ics", "--from", "2000-01-01", "--to", "2000-01-01",
+                                            "-o", f"{missing_folder}/out.ics"],
+                 1, "", f"rokuyo: {missing_folder}/out.ics に書き出せません: "))
     for variables, arguments, status, stdout_start, stderr_start in runs:
         result = command.run(arguments, env={**base, **variables})
         if (result.status != status or not result.text().startswith(stdout_start) or
@@ -324,6 +328,7 @@ def check_languages(command):
                                 env={**base, "LANG": "C"}, check=False)
     if status.returncode != 1 or status.stderr != b"rokuyo: cannot write to standard output: No space left on device\n":
         problems.append(f"to /dev/full: status {status.returncode}, {status.stderr!r}")
+    os.rmdir(os.path.dirname(missing_folder))
     return problems
 
 

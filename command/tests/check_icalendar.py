@@ -59,6 +59,12 @@ def predicted_days(calendar, starts):
     return changed
 
 
+def japanese_date(date, with_year=False):
+    """2051年11月3日, or 11月3日 within a year already named."""
+    month_day = f"{date.month}月{date.day}日"
+    return f"{date.year}年{month_day}" if with_year else month_day
+
+
 def matches(expected, line):
     """A line against an expected line, or against a test of it."""
     return expected(line) if callable(expected) else line == expected
@@ -77,9 +83,11 @@ class PredictionNote:
             return []
         table, other, start, alternative = self.predicted[day]
         other_label = alternative.label
-        japanese = (f"予測: {LunarDate(start.month, 1, start.leap).text()[:-2]}は {table} に始まりますが、"
-                    f"ΔT（地球の自転の遅れ）の別の予測では {other} に始まり、この日は "
-                    f"{other_label}（{alternative.text()}）になります。")
+        other_text = japanese_date(other, with_year=other.year != table.year)
+        japanese = (f"※予測に基づく日付です。{LunarDate(start.month, 1, start.leap).text()[:-2]}は"
+                    f"{japanese_date(table, with_year=True)}に始まると計算していますが、"
+                    f"ΔTの予測値によっては{other_text}に始まり、"
+                    f"その場合この日は{other_label}（{alternative.text()}）です。")
         english = f"this day would then be {other_label} {ROMAJI[other_label]}, "
         return [japanese, lambda line: line.startswith("Prediction: ") and english in line]
 

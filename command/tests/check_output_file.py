@@ -24,7 +24,7 @@ import tempfile
 import threading
 import time
 
-from command_runner import Command
+from command_runner import Command, japanese_locale
 
 SHORT = ["ics", "--from", "2000-01-01", "--to", "2000-01-31"]
 OLD = b"the old file\n"
@@ -188,6 +188,30 @@ def check_targets(command):
             check(result.stdout == wanted_output, f"{name}: standard output {result.stdout[:40]!r}...")
             left = snapshot(folder)
             check(left == expected, f"{name}: the folder holds {described(left)}, not {described(expected)}")
+
+
+def check_japanese(command):
+    """Under ja_JP.UTF-8 the messages are the Japanese catalogue's, the
+    system's reason as the system gives it (rokuyo.exe's in code page 932):
+    a folder in the way, under Wine also a socket."""
+    rows = [("a folder", "cal.ics", lambda folder: os.mkdir(os.path.join(folder, "cal.ics")),
+             "rokuyo: cal.ics に書き出せません: " + ("フォルダです\n" if command.under_wine else ""))]
+    if command.under_wine:
+        def socket_file(folder):
+            with socket.socket(socket.AF_UNIX) as listener:
+                listener.bind(os.path.join(folder, "sock"))
+        rows.append(("a socket", "sock", socket_file,
+                     "rokuyo: sock に書き出せません: 書き込めるファイルやデバイスではありません\n"))
+    encoding = "cp932" if command.under_wine else "utf-8"
+    with japanese_locale() as japanese:
+        environment = {**os.environ, **japanese}
+        for name, target, make, message in rows:
+            with tempfile.TemporaryDirectory() as folder:
+                make(folder)
+                result = command.run(SHORT + ["-o", target], cwd=folder, env=environment)
+                error = result.stderr.decode(encoding, errors="replace")
+                check(result.status == 1 and error.startswith(message) and error.count("\n") == 1,
+                      f"{name} in Japanese: status {result.status}, message {error!r}, not {message!r}...")
 
 
 def check_owner(command):
@@ -372,6 +396,7 @@ def main():
     if command.under_wine:
         os.environ["LC_ALL"] = "C.UTF-8"
     check_targets(command)
+    check_japanese(command)
     if command.under_wine:
         check_ctrl_c(command, options.years)
     else:
