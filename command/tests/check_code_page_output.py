@@ -9,15 +9,13 @@ Wine has more than a stub of it.
     check_code_page_output.py WINE_RUN ROKUYO_EXE"""
 
 import os
-import pty
 import re
-import select
 import shutil
 import subprocess
 import sys
 import tempfile
 
-from command_runner import Command, japanese_locale
+from command_runner import Command, japanese_locale, on_terminal
 
 DAY = "2000-01-01 大安 旧暦11月25日\n"
 DAY_TSV = "2000-01-01\t大安\ttaian\t11\t0\t25\n"
@@ -26,22 +24,7 @@ DAY_TSV = "2000-01-01\t大安\ttaian\t11\t0\t25\n"
 def on_console(wine_run, folder, command_line, environment):
     """What `cmd /c COMMAND_LINE` shows on a console of its own (a pty),
     run in FOLDER, with the terminal's escapes and CRs removed."""
-    master, slave = pty.openpty()
-    process = subprocess.Popen([wine_run, "cmd", "/c", command_line], stdin=slave, stdout=slave, stderr=slave,
-                               cwd=folder, env=environment, close_fds=True)
-    os.close(slave)
-    shown = b""
-    while select.select([master], [], [], 60)[0]:
-        try:
-            chunk = os.read(master, 65536)
-        except OSError:  # the terminal's other side is closed
-            break
-        if not chunk:
-            break
-        shown += chunk
-    os.close(master)
-    process.wait()
-    return re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", shown.decode("utf-8", errors="replace")).replace("\r", "")
+    return on_terminal([wine_run, "cmd", "/c", command_line], 60, cwd=folder, env=environment)[1]
 
 
 def main():

@@ -14,15 +14,13 @@ import argparse
 import datetime
 import json
 import os
-import pty
 import re
-import select
 import subprocess
 import sys
 import tempfile
 from dataclasses import dataclass
 
-from command_runner import Command
+from command_runner import Command, on_terminal
 
 LABELS = "先勝 sensho, 友引 tomobiki, 先負 senbu, 仏滅 butsumetsu, 大安 taian, 赤口 shakko"
 LABEL = "(先勝|友引|先負|仏滅|大安|赤口)"
@@ -336,25 +334,10 @@ def check_console(command):
     """On a console (Wine's, on a terminal of its own) the text goes out as
     characters: the console, not the program, turns them into the
     terminal's UTF-8. Bytes written to it would be read in its code page."""
-    master, slave = pty.openpty()
-    process = subprocess.Popen(command.prefix + ["2000-01-01", "1984-11-23"], stdin=slave, stdout=slave,
-                               stderr=slave, close_fds=True)
-    os.close(slave)
-    shown = b""
-    while select.select([master], [], [], 30)[0]:
-        try:
-            chunk = os.read(master, 65536)
-        except OSError:  # the terminal's other side is closed
-            break
-        if not chunk:
-            break
-        shown += chunk
-    os.close(master)
-    status = process.wait()
-    text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", shown.decode("utf-8", errors="replace")).replace("\r", "")
+    status, text = on_terminal(command.prefix + ["2000-01-01", "1984-11-23"], 30)
     expected = "2000-01-01 大安 旧暦11月25日\n1984-11-23 仏滅 旧暦閏10月1日\n"
     if status != 0 or text != expected:
-        return [f"on a console: status {status}, shown {shown!r}, not {expected!r}"]
+        return [f"on a console: status {status}, shown {text!r}, not {expected!r}"]
     return []
 
 

@@ -4,6 +4,9 @@ server, which keeps it open for seconds after the program ends)."""
 
 import contextlib
 import os
+import pty
+import re
+import select
 import subprocess
 import tempfile
 from dataclasses import dataclass
@@ -66,3 +69,24 @@ def require_module(name, package):
     except ImportError:
         raise SystemExit(f"Python module {name} missing: Debian's package {package} "
                          "(scripts/install-deps.sh installs it)")
+
+
+def on_terminal(arguments, timeout, **popen):
+    """Runs ARGUMENTS on a terminal of their own (a pty) until it closes or
+    shows nothing for TIMEOUT seconds: the exit status and what the terminal
+    showed, without its escapes and CRs."""
+    master, slave = pty.openpty()
+    process = subprocess.Popen(arguments, stdin=slave, stdout=slave, stderr=slave, close_fds=True, **popen)
+    os.close(slave)
+    shown = b""
+    while select.select([master], [], [], timeout)[0]:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:  # the terminal's other side is closed
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.close(master)
+    status = process.wait()
+    return status, re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", shown.decode("utf-8", errors="replace")).replace("\r", "")
