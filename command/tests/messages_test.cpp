@@ -92,12 +92,16 @@ TEST(Messages, JapaneseHelpMessagesAndGrid)
               "2000年1月\n     日       月       火       水       木       金       土\n");
     EXPECT_NE(grid.find("\n  2 赤口   3 先勝"), std::string::npos) << grid;  // the labels under their weekdays
 
+    const std::string first = std::to_string(rokuyo::firstTableYear);
     const int last = rokuyo::lastTableYear;
     const command::Outcome outside = run({std::to_string(last + 1) + "-01-01"});
     EXPECT_EQ(outside.status, command::exitBadArgument);
-    const std::string extendedHint = last < 2100 ? "（拡張版の rokuyo は 1900～2100年に対応しています）" : "";
-    EXPECT_EQ(outside.standardError, "rokuyo: " + std::to_string(last + 1) + "-01-01 はこの版の対象期間（1900～" +
-                                         std::to_string(last) + "年）より後です" + extendedHint +
+    const std::string extendedHint =
+        last < rokuyo::extendedBuildLastYear ? "（拡張版の rokuyo は " + std::to_string(rokuyo::extendedBuildFirstYear) +
+                                                   "～" + std::to_string(rokuyo::extendedBuildLastYear) + "年に対応しています）"
+                                             : "";
+    EXPECT_EQ(outside.standardError, "rokuyo: " + std::to_string(last + 1) + "-01-01 はこの版の対象期間（" + first +
+                                         "～" + std::to_string(last) + "年）より後です" + extendedHint +
                                          "\n詳しくは 'rokuyo --help' を実行してください。\n");
     const command::Outcome unknown = run({"--bogus"});
     EXPECT_NE(unknown.standardError.find("'--bogus' というオプションはありません"), std::string::npos)
