@@ -10,6 +10,7 @@
 #include "forms.hpp"
 #include "messages.hpp"
 #include "rokuyo/table_years.hpp"
+#include "support/utf8.hpp"
 
 namespace command {
 
@@ -56,23 +57,6 @@ const OptionSpec* optionNamed(std::string_view name)
 
 bool looksLikeOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
-// The length of the well-formed UTF-8 character at the start of `text`
-// (no overlong form, no surrogate), or 0.
-std::size_t utf8CharacterLength(std::string_view text)
-{
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(0);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5                  ? 4
-                                                                              : 0;
-    if (length == 0 || length > text.size()) return 0;
-    for (std::size_t at = 1; at < length; ++at)
-        if ((byte(at) & 0xC0) != 0x80) return 0;
-    if (length == 3 && ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0))) return 0;
-    if (length == 4 && ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))) return 0;
-    return length;
-}
-
 // An argument as messages show it, in quotes: a byte that is no part of
 // UTF-8, and a control character, as \xNN, so that a message is text.
 std::string quoted(std::string_view text)
@@ -80,7 +64,7 @@ std::string quoted(std::string_view text)
     constexpr char hexDigits[] = "0123456789ABCDEF";
     std::string quotedText(1, '\'');
     while (!text.empty()) {
-        const std::size_t length = utf8CharacterLength(text);
+        const std::size_t length = support::utf8CharacterLength(text);
         const auto first = static_cast<unsigned char>(text.front());
         if (length == 0 || first < 0x20 || first == 0x7F) {
             quotedText += "\\x";

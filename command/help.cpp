@@ -8,6 +8,7 @@
 #include "list_formats.hpp"
 #include "messages.hpp"
 #include "rokuyo/table_years.hpp"
+#include "support/utf8.hpp"
 
 namespace command {
 
@@ -18,18 +19,6 @@ const messages::Catalogue& say() { return messages::catalogue(); }
 
 constexpr std::size_t helpWidth = 80;
 const std::string descriptionIndent(messages::helpColumn, ' ');
-
-// Columns on a terminal: two for a character of three or four UTF-8 bytes
-// (the kanji), one for any other.
-std::size_t columnsOf(std::string_view text)
-{
-    std::size_t columns = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) columns += byte >= 0xE0 ? 2 : 1;
-    }
-    return columns;
-}
 
 // Words filled into lines that end by the help's width, the first starting
 // at the description column.
@@ -42,7 +31,7 @@ std::string filled(std::string_view text)
         const std::size_t space = text.find(' ');
         const std::string_view word = text.substr(0, space);
         text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
-        const std::size_t width = columnsOf(word);
+        const std::size_t width = support::terminalColumns(word);
         if (!lineEmpty && column + 1 + width > helpWidth) {
             lines += '\n';
             column = messages::helpColumn;
@@ -81,7 +70,7 @@ std::string usageLines(std::string_view lead, std::string_view usage)
     std::string lines(lead);
     std::size_t column = lead.size();
     for (std::size_t index = 0; index < words.size(); ++index) {
-        const std::size_t width = columnsOf(words[index]);
+        const std::size_t width = support::terminalColumns(words[index]);
         if (index > 0 && column + 1 + width > helpWidth) {
             lines += "\n" + continuation;
             column = continuation.size();

@@ -1,5 +1,7 @@
 #include "label_names.hpp"
 
+#include "support/utf8.hpp"
+
 namespace command {
 
 namespace {
@@ -23,23 +25,16 @@ void appendUtf8(std::string& text, char32_t point)
     }
 }
 
-// The next code point of well-formed UTF-8 (no overlong form, no
-// surrogate), advancing `at`; nothing for anything else.
+// The next code point of well-formed UTF-8, advancing `at`; nothing for
+// anything else.
 std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& at)
 {
+    const std::size_t length = support::utf8CharacterLength(text.substr(at));
+    if (length == 0) return std::nullopt;
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5                  ? 4
-                                                                              : 0;
-    if (length == 0 || at + length > text.size()) return std::nullopt;
     char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t next = 1; next < length; ++next) {
-        const auto byte = static_cast<unsigned char>(text[at + next]);
-        if ((byte & 0xC0) != 0x80) return std::nullopt;
-        point = point << 6 | (byte & 0x3F);
-    }
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return std::nullopt;
+    for (std::size_t next = 1; next < length; ++next)
+        point = point << 6 | (static_cast<unsigned char>(text[at + next]) & 0x3F);
     at += length;
     return point;
 }
@@ -87,18 +82,6 @@ std::optional<std::string> foldedName(std::string_view name)
     return folded;
 }
 
-// Columns on a terminal: ASCII one, the kanji and kana of the spellings two.
-std::size_t columnsOf(std::string_view text)
-{
-    std::size_t columns = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) columns += 1;
-        else if ((byte & 0xC0) != 0x80) columns += 2;
-    }
-    return columns;
-}
-
 }  // namespace
 
 std::optional<std::size_t> labelIndexOfName(std::string_view name)
@@ -121,7 +104,8 @@ std::string labelSpellingLines(std::size_t indent)
         line.clear();
     };
     const auto add = [&](std::string_view spelling, std::string_view separator) {
-        if (!line.empty() && lineIndent + columnsOf(line) + columnsOf(separator) + columnsOf(spelling) > width) {
+        using support::terminalColumns;
+        if (!line.empty() && lineIndent + terminalColumns(line) + terminalColumns(separator) + terminalColumns(spelling) > width) {
             line += ',';
             finishLine();
             lineIndent = indent + 5;
