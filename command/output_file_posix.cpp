@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "output_file.hpp"
+#include "support/write_all.hpp"
 
 namespace command::output {
 
@@ -27,21 +28,6 @@ struct Failure {
 WriteFailure problem(Failure failure)
 {
     return WriteFailure{failure.step, WriteFailure::Cause::system, std::strerror(failure.error)};
-}
-
-bool writeAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return false;
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // What FILE names, links followed.
@@ -208,7 +194,7 @@ std::optional<Failure> replaceWhole(const Target& target, std::string_view bytes
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    const bool written = writeAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
+    const bool written = support::writeAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
     const int writeError = errno;
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed) return Failure{Step::write, written ? errno : writeError};
@@ -228,7 +214,7 @@ std::optional<Failure> writeInto(const std::string& path, std::string_view bytes
 {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return Failure{Step::write, errno};
-    const bool written = writeAll(descriptor, bytes);
+    const bool written = support::writeAll(descriptor, bytes);
     const int writeError = errno;
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed) return Failure{Step::write, written ? errno : writeError};

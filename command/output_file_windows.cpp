@@ -10,6 +10,7 @@
 #include "support/temporary_names.hpp"
 #include "support/windows_errors.hpp"
 #include "support/windows_text.hpp"
+#include "support/write_all.hpp"
 
 namespace command::output {
 
@@ -28,22 +29,6 @@ Failure failure(Step step, DWORD error)
     constexpr DWORD noSuchDevice = 433;
     if (error == noSuchDevice) return Failure{step, Cause::notWritable, {}};
     return Failure{step, Cause::system, systemMessage(error)};
-}
-
-bool writeAll(HANDLE file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        constexpr std::size_t chunk = 1 << 20;
-        DWORD written = 0;
-        const auto size = static_cast<DWORD>(bytes.size() < chunk ? bytes.size() : chunk);
-        if (!WriteFile(file, bytes.data(), size, &written, nullptr)) return false;
-        if (written == 0) {
-            SetLastError(ERROR_WRITE_FAULT);
-            return false;
-        }
-        bytes.remove_prefix(written);
-    }
-    return true;
 }
 
 // What FILE names, links followed.
@@ -193,7 +178,7 @@ std::optional<Failure> replaceWhole(const Target& target, std::string_view bytes
 {
     TemporaryFile temporary;
     if (!temporary.create(folderOf(target.path))) return failure(Step::write, GetLastError());
-    const bool written = writeAll(temporary.file(), bytes) && FlushFileBuffers(temporary.file());
+    const bool written = support::writeAll(temporary.file(), bytes) && FlushFileBuffers(temporary.file());
     const DWORD writeError = GetLastError();
     const bool closed = temporary.close();
     if (!written || !closed) return failure(Step::write, written ? GetLastError() : writeError);
@@ -209,7 +194,7 @@ std::optional<Failure> writeInto(const std::wstring& path, std::string_view byte
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return failure(Step::write, GetLastError());
-    const bool written = writeAll(file, bytes);
+    const bool written = support::writeAll(file, bytes);
     const DWORD writeError = GetLastError();
     CloseHandle(file);
     if (!written) return failure(Step::write, writeError);

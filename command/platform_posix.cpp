@@ -7,23 +7,9 @@
 #include <cstdlib>
 
 #include "platform.hpp"
+#include "support/write_all.hpp"
 
 namespace command::platform {
-
-namespace {
-
-bool writeAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-}  // namespace
 
 messages::Language userLanguage()
 {
@@ -36,9 +22,9 @@ messages::Language userLanguage()
 
 std::optional<std::string> writeStandardOutput(std::string_view text, TextEncoding)
 {
-    if (writeAll(STDOUT_FILENO, text)) return std::nullopt;
+    if (support::writeAll(STDOUT_FILENO, text)) return std::nullopt;
     return std::string(std::strerror(errno));
 }
-bool writeStandardError(std::string_view text) { return writeAll(STDERR_FILENO, text); }
+bool writeStandardError(std::string_view text) { return support::writeAll(STDERR_FILENO, text); }
 
 }  // namespace command::platform

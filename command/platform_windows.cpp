@@ -11,22 +11,11 @@
 #include "support/utf8.hpp"
 #include "support/windows_errors.hpp"
 #include "support/windows_text.hpp"
+#include "support/write_all.hpp"
 
 namespace command::platform {
 
 namespace {
-
-bool writeBytes(HANDLE handle, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        constexpr std::size_t chunk = 1 << 20;
-        DWORD written = 0;
-        const auto size = static_cast<DWORD>(bytes.size() < chunk ? bytes.size() : chunk);
-        if (!WriteFile(handle, bytes.data(), size, &written, nullptr) || written == 0) return false;
-        bytes.remove_prefix(written);
-    }
-    return true;
-}
 
 // A console takes characters, in pieces that end between UTF-8 characters
 // (a console write of several megabytes is refused by some Windows).
@@ -58,7 +47,7 @@ bool writeText(DWORD which, std::string_view text, TextEncoding encoding)
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) return writeToConsole(handle, text);
-    return writeBytes(handle, encoding == TextEncoding::utf8 ? std::string(text) : inConsoleCodePage(text));
+    return support::writeAll(handle, encoding == TextEncoding::utf8 ? std::string(text) : inConsoleCodePage(text));
 }
 
 }  // namespace
