@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "support/windows_text.hpp"
+
 namespace command::platform {
 
 namespace {
@@ -19,22 +21,11 @@ std::string inConsoleCodePage(std::string_view utf8)
 {
     const UINT codePage = consoleCodePage();
     if (utf8.empty() || codePage == CP_UTF8) return std::string(utf8);
-    const int utf8Length = static_cast<int>(utf8.size());
-    const int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), utf8Length, nullptr, 0);
-    if (wideLength <= 0) return std::string(utf8);
-    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), utf8Length, wide.data(), wideLength);
-
+    const std::wstring wide = support::wideFromUtf8(utf8);
+    if (wide.empty()) return std::string(utf8);
     // No best fit (大 as some look-alike): a character the code page lacks
     // leaves the whole text in UTF-8.
-    BOOL lacking = FALSE;
-    const int length =
-        WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, nullptr, 0, nullptr, &lacking);
-    if (length <= 0 || lacking) return std::string(utf8);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, bytes.data(), length, nullptr,
-                        &lacking);
-    return lacking ? std::string(utf8) : bytes;
+    return support::exactSpelling(wide, codePage).value_or(std::string(utf8));
 }
 
 }  // namespace command::platform

@@ -8,24 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace support {
+#include "support/windows_text.hpp"
 
-// The text as the ANSI code page spells it, or nothing when the code page
-// cannot spell every character of it.
-inline std::optional<std::string> ansiSpelling(std::wstring_view text)
-{
-    if (text.empty()) return std::string{};
-    const bool utf8 = GetACP() == CP_UTF8;  // spells everything, and takes no lossy flag
-    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    BOOL lossy = FALSE;
-    BOOL* const lossyFlag = utf8 ? nullptr : &lossy;
-    const int wideLength = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, nullptr, 0, nullptr, lossyFlag);
-    if (length <= 0 || lossy) return std::nullopt;
-    std::string ansi(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, ansi.data(), length, nullptr, nullptr);
-    return ansi;
-}
+namespace support {
 
 // The folder of the running program, with a trailing "\": its name in the
 // ANSI code page when that can spell it, else its short (8.3) name, which
@@ -38,7 +23,7 @@ inline std::string programDirectory()
         path.resize(path.size() * 2);  // cut short: try a larger buffer
     path.resize(length);
     path.resize(path.find_last_of(L'\\') + 1);
-    if (const auto ansi = ansiSpelling(path)) return *ansi;
+    if (const auto ansi = exactSpelling(path, GetACP())) return *ansi;
 
     // A short name can be longer than the long one ("日本語" is "___~~NU1" under Wine).
     const DWORD shortSize = GetShortPathNameW(path.c_str(), nullptr, 0);  // with its NUL
@@ -47,7 +32,7 @@ inline std::string programDirectory()
     const DWORD shortLength = GetShortPathNameW(path.c_str(), shortPath.data(), shortSize);
     if (shortLength == 0 || shortLength >= shortSize) return {};
     shortPath.resize(shortLength);
-    return ansiSpelling(shortPath).value_or(std::string{});
+    return exactSpelling(shortPath, GetACP()).value_or(std::string{});
 }
 
 }  // namespace support

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,25 @@ inline std::wstring wideFromUtf8(std::string_view text) { return wideFromCodePag
 inline std::string utf8FromCodePage(std::string_view text, UINT codePage)
 {
     return utf8FromWide(wideFromCodePage(text, codePage));
+}
+
+// The text as `codePage` spells it exactly, no character replaced by a
+// look-alike or a default one; nothing when the code page lacks one. UTF-8
+// spells every text (and takes neither flag).
+inline std::optional<std::string> exactSpelling(std::wstring_view text, UINT codePage)
+{
+    if (text.empty()) return std::string{};
+    const bool utf8 = codePage == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL lacking = FALSE;
+    BOOL* const lackingFlag = utf8 ? nullptr : &lacking;
+    const int wideLength = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(codePage, flags, text.data(), wideLength, nullptr, 0, nullptr, lackingFlag);
+    if (length <= 0 || lacking) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(codePage, flags, text.data(), wideLength, bytes.data(), length, nullptr, lackingFlag);
+    if (lacking) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace support
