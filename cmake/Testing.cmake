@@ -44,7 +44,11 @@ find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(ROKUYO_PYTHON_TEST_ENVIRONMENT PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
 function(rokuyo_add_python_test name script)
   add_test(NAME ${name} COMMAND ${SYSTEM_PYTHON} ${script} ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ROKUYO_PYTHON_TEST_ENVIRONMENT}")
+  # Its waits last as long as its time limit, which the harness's Deadline
+  # reads; a test that needs longer sets both again.
+  set(time_limit 900)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${time_limit}
+                       ENVIRONMENT "${ROKUYO_PYTHON_TEST_ENVIRONMENT};ROKUYO_TEST_TIMEOUT=${time_limit}")
 endfunction()
 
 # Under Wine: the build's prefix and its server, the private prefixes.

@@ -51,8 +51,12 @@ function(rokuyo_add_private_prefix_test name)
     set(display_option --display)
   endif()
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/run_in_private_prefix.sh ${display_option} ${test_COMMAND})
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${ROKUYO_PRIVATE_PREFIX_FIXTURE}
-                       ENVIRONMENT "WINE_PREFIX_TEMPLATE=${ROKUYO_WINE_PREFIX_TEMPLATE};${test_ENVIRONMENT}")
+  # The test's waits last as long as its time limit (the harness's
+  # Deadline reads it), which a loaded machine may need whole.
+  set(time_limit 900)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${ROKUYO_PRIVATE_PREFIX_FIXTURE} TIMEOUT ${time_limit}
+                       ENVIRONMENT
+                       "WINE_PREFIX_TEMPLATE=${ROKUYO_WINE_PREFIX_TEMPLATE};ROKUYO_TEST_TIMEOUT=${time_limit};${test_ENVIRONMENT}")
 endfunction()
 
 # The cases of a GoogleTest program, found when the tests run, require the

@@ -44,8 +44,8 @@ if [[ $with_display -eq 1 ]]; then
   # Xvfb writes its display number into the file once it accepts clients.
   Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
+  # Until it does, or ends; the test's own time limit bounds the wait.
+  until [[ -s $work/display ]]; do
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done

@@ -24,13 +24,20 @@ import tempfile
 import threading
 import time
 
-from harness import Checks, Command, japanese_locale, require_program
+from harness import Checks, Command, Deadline, japanese_locale, require_program
 
 SHORT = ["ics", "--from", "2000-01-01", "--to", "2000-01-31"]
 OLD = b"the old file\n"
 UMASK = 0o022
 NEW_FILE_MODE = 0o666 & ~UMASK
 UNREAD_FIFO = "unread-pipe"  # a FIFO that no program opens for reading
+# The command's fsync is first held this long by strace. A signal sent to
+# it is delivered only when strace lets the fsync go, so the hold is what
+# each case costs; on a machine too busy to see the file in that time the
+# run is tried again with twice the hold.
+FIRST_FSYNC_HOLD_SECONDS = 3
+# Every wait lasts until what it awaits has come, or the test's time is up.
+DEADLINE = Deadline()
 
 
 def snapshot(folder):
@@ -176,7 +183,7 @@ def check_targets(command, checks):
                 reader.start()
             result = command.run(SHORT + ["-o", target], cwd=folder)
             if reader:
-                reader.join(30)
+                reader.join(DEADLINE.left())
                 checks.expect(read.get("bytes") == new, name,
                               f"the FIFO's reader got {read.get('bytes', b'')[:40]!r}..., not the calendar")
             error = result.error_text()
@@ -277,6 +284,30 @@ def temporaries(folder):
     return [name for name in os.listdir(folder) if name != "cal.ics"]
 
 
+def held_at_fsync(strace, command_line, folder, size):
+    """The command run under strace with its fsync held until its
+    temporary file, of `size` bytes, is seen whole beside cal.ics: the
+    running strace and the temporary file's name (none if the time is up).
+    A run that ends before the file was seen is run again with twice the
+    hold, from the same old file."""
+    old_mode = os.stat(os.path.join(folder, "cal.ics")).st_mode & 0o777
+    hold = FIRST_FSYNC_HOLD_SECONDS
+    while True:
+        held = subprocess.Popen([strace, "-qq", "-o", os.devnull, "-e", "trace=fsync",
+                                 "-e", f"inject=fsync:delay_enter={int(hold * 1_000_000)}", *command_line],
+                                cwd=folder, stdin=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        while DEADLINE.left() > 1 and held.poll() is None:
+            seen = temporaries(folder)
+            if seen and os.path.getsize(os.path.join(folder, seen[0])) == size:
+                return held, seen
+            time.sleep(0.01)
+        if held.poll() is None:
+            return held, []
+        held.communicate()
+        old_file(folder, "cal.ics", old_mode)
+        hold *= 2
+
+
 def check_signals(command, years, strace, checks):
     """Natively: a signal while the whole range is written, with the
     temporary file whole beside the old one (its fsync held by strace),
@@ -291,16 +322,7 @@ def check_signals(command, years, strace, checks):
         name = signal.Signals(signal_number).name
         with tempfile.TemporaryDirectory() as folder:
             old_file(folder, "cal.ics", 0o600)
-            held = subprocess.Popen([strace, "-qq", "-o", os.devnull, "-e", "trace=fsync",
-                                     "-e", "inject=fsync:delay_enter=3000000", *command.prefix, *arguments],
-                                    cwd=folder, stdin=subprocess.DEVNULL, stderr=subprocess.PIPE)
-            deadline = time.monotonic() + 30
-            seen = []
-            while time.monotonic() < deadline and held.poll() is None:
-                seen = temporaries(folder)
-                if seen and os.path.getsize(os.path.join(folder, seen[0])) == len(new):
-                    break
-                time.sleep(0.01)
+            held, seen = held_at_fsync(strace, command.prefix + arguments, folder, len(new))
             if not checks.expect(len(seen) == 1, name, "no whole temporary file beside cal.ics while its fsync is "
                                                        f"held (the folder holds {os.listdir(folder)})"):
                 held.kill()
@@ -311,7 +333,7 @@ def check_signals(command, years, strace, checks):
             # To the command itself, strace's only child.
             with open(f"/proc/{held.pid}/task/{held.pid}/children") as children:
                 os.kill(int(children.read().split()[0]), signal_number)
-            _, errors = held.communicate(timeout=30)
+            _, errors = held.communicate(timeout=DEADLINE.left())
             checks.expect(held.returncode in (-signal_number, 128 + signal_number), name,
                           f"the command ended with {held.returncode}, not by the signal; {errors!r}")
             left = snapshot(folder)
@@ -326,7 +348,7 @@ def check_signals(command, years, strace, checks):
                                        stderr=subprocess.DEVNULL)
             time.sleep(delay)
             running.send_signal(signal.SIGTERM)
-            running.wait(timeout=30)
+            running.wait(timeout=DEADLINE.left())
             left = snapshot(folder)
             checks.expect(left in ({"cal.ics": ("file", 0o600, OLD)}, {"cal.ics": ("file", 0o600, new)}),
                           f"SIGTERM after {delay} s",
@@ -346,12 +368,11 @@ def check_ctrl_c(command, years, checks):
             old_file(folder, "cal.ics")
             running = subprocess.Popen(command.prefix + arguments, cwd=folder, stdin=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
-            deadline = time.monotonic() + 30
-            while not temporaries(folder) and running.poll() is None and time.monotonic() < deadline:
+            while not temporaries(folder) and running.poll() is None and DEADLINE.left() > 1:
                 time.sleep(0.001)
             time.sleep(delay / 1000)
             running.send_signal(signal.SIGINT)
-            running.wait(timeout=30)
+            running.wait(timeout=DEADLINE.left())
             left = snapshot(folder)
             kept += left == {"cal.ics": ("file", 0o644, OLD)}
             checks.expect(left in ({"cal.ics": ("file", 0o644, OLD)}, {"cal.ics": ("file", NEW_FILE_MODE, new)}),
@@ -392,11 +413,12 @@ def check_held_open(command, wine_run, hold_file, checks):
     replace waits for it for a while, then names the file as in use."""
     in_use = "rokuyo: cannot replace cal.ics: it is in use by another program; close it in that program and try again\n"
     # Held for longer than any wait (and let go once the command is done),
-    # or for a moment.
-    for hold_seconds, outcome in ((120, "in use"), (1, "written")):
+    # or for a moment, well within the command's 2 s of patience even on a
+    # busy machine.
+    for hold_seconds, outcome in ((120, "in use"), (0.3, "written")):
         with tempfile.TemporaryDirectory() as folder:
             old_file(folder, "cal.ics")
-            holder = subprocess.Popen([wine_run, hold_file, "cal.ics", str(hold_seconds * 1000)], cwd=folder,
+            holder = subprocess.Popen([wine_run, hold_file, "cal.ics", str(int(hold_seconds * 1000))], cwd=folder,
                                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
             ready = holder.stdout.readline()
             if not checks.expect(ready.rstrip() == b"held", "hold-file.exe", f"it did not hold cal.ics: {ready!r}"):
@@ -408,7 +430,7 @@ def check_held_open(command, wine_run, hold_file, checks):
             took = time.monotonic() - started
             if outcome == "in use":
                 holder.kill()
-            holder.wait(timeout=60)
+            holder.wait(timeout=DEADLINE.left())
             holder.stdout.close()
             left = snapshot(folder)
             if outcome == "in use":

@@ -14,12 +14,16 @@ import tempfile
 import time
 
 from calendar_pictures import read_xwd
-from harness import Checks, Command, require_program
+from harness import Checks, Command, Deadline, require_program
+
+
+# Every wait lasts until what it awaits has come, or this test's time is up.
+DEADLINE = Deadline()
 
 
 def run(program, *arguments):
-    """What a program shows on standard output, within the time any one step may take."""
-    return program.run(arguments, timeout=60).text()
+    """What a program shows on standard output, within the test's time."""
+    return program.run(arguments, timeout=DEADLINE.left()).text()
 
 
 def main():
@@ -33,22 +37,21 @@ def main():
         host = subprocess.Popen([wine_run, os.path.join(bin_dir, "window-host.exe"), "--today", "2000-01-15",
                                  "2000", "1"], stdout=output, stderr=subprocess.STDOUT)
         try:
-            window = None
-            deadline = time.monotonic() + 30
-            while window is None and time.monotonic() < deadline and host.poll() is None:
+            def shown_or_ended():
                 found = run(xdotool, "search", "--onlyvisible", "--classname", "window-host.exe").split()
-                window = found[0] if found else None
-                time.sleep(0.1)
+                return found or host.poll() is not None
+            found = DEADLINE.wait_for(shown_or_ended, "window-host.exe's window", interval=0.1)
+            window = found[0] if isinstance(found, list) else None
             if window is None:
                 output.seek(0)
                 checks.fail("the window", f"none appeared; its output: {output.read()!r}")
                 return checks.done()
             run(xdotool, "windowsize", window, str(width), str(height))
-            # Until Wine has drawn the new size: the same picture twice in a row.
+            # Until Wine has drawn the new size: the same picture of that
+            # size twice in a row, or the test's time is up.
             dump = os.path.join(work, "window.xwd")
             previous, picture = None, None
-            deadline = time.monotonic() + 20
-            while time.monotonic() < deadline:
+            while DEADLINE.left() > 1:
                 time.sleep(0.5)
                 run(xwd, "-id", window, "-silent", "-out", dump)
                 picture = read_xwd(dump)
@@ -63,7 +66,7 @@ def main():
             run(xdotool, "windowfocus", "--sync", window or "0")
             run(xdotool, "key", "alt+F4")
             try:
-                host.wait(timeout=15)
+                host.wait(timeout=DEADLINE.left())
             except subprocess.TimeoutExpired:
                 host.kill()
                 host.wait()

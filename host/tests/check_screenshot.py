@@ -14,14 +14,17 @@ import sys
 import tempfile
 
 from calendar_pictures import differing_pixels, read_png
-from harness import Checks, Command, windows_path
+from harness import Checks, Command, Deadline, windows_path
+
+# A run lasts as long as this test's time allows.
+DEADLINE = Deadline()
 
 USAGE = "usage: window-host.exe [--startup] [--today YYYY-MM-DD] [--screenshot FILE.png] [YEAR MONTH] | --help"
 
 
 def run(host, *arguments, environment=None):
     """Exit status and the lines of both streams."""
-    result = host.run(arguments, env=environment, timeout=120)
+    result = host.run(arguments, env=environment, timeout=DEADLINE.left())
     return result.status, result.output_lines()
 
 

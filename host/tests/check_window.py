@@ -28,7 +28,7 @@ from dataclasses import dataclass
 from PIL import Image, ImageOps
 
 from calendar_pictures import differing_pixels, read_name_cells, read_png, read_xwd, wrong_names
-from harness import Checks, Command, require_program, windows_path
+from harness import Checks, Command, Deadline, require_program, windows_path
 
 # The leap month 11 that runs over the turn of 2033 into 2034.
 LEAP_MONTH_RUN = ((2033, 12), (2034, 1))
@@ -67,7 +67,8 @@ def walk_of(first_year, last_year):
 
 # tesseract's two usual confusions for these labels at this size.
 OCR_CONFUSIONS = str.maketrans({"ロ": "口", "減": "滅"})
-SETTLE_SECONDS = 10
+# Every wait lasts until what it awaits has come, or this test's time is up.
+DEADLINE = Deadline()
 
 
 @dataclass
@@ -91,8 +92,8 @@ class Programs:
 
 
 def run(program, *arguments, **options):
-    """One run of a program to its end, within the time any one step may take."""
-    return program.run(arguments, timeout=120, **options)
+    """One run of a program to its end, within the test's time."""
+    return program.run(arguments, timeout=DEADLINE.left(), **options)
 
 
 def month_text(month):
@@ -110,21 +111,20 @@ class WindowHost:
         self.window = self._find_window()
 
     def _find_window(self):
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline and self.process.poll() is None:
+        """The window once it is shown; None if the host ends without one."""
+        def shown_or_ended():
             found = run(self.xdotool, "search", "--onlyvisible", "--classname", "window-host.exe").text().split()
-            if found:
-                return found[0]
-            time.sleep(0.1)
-        return None
+            return found or self.process.poll() is not None
+        found = DEADLINE.wait_for(shown_or_ended, "window-host.exe's window", interval=0.1)
+        return found[0] if isinstance(found, list) else None
 
     def title(self):
         return run(self.xdotool, "getwindowname", self.window).text().rstrip("\n")
 
     def wait_for_title(self, heading):
-        """The title once it begins with the heading, or the last one seen."""
-        deadline = time.monotonic() + SETTLE_SECONDS
-        while not (title := self.title()).startswith(heading + " ") and time.monotonic() < deadline:
+        """The title once it begins with the heading, or the last one seen
+        when the test's time is up."""
+        while not (title := self.title()).startswith(heading + " ") and DEADLINE.left() > 1:
             time.sleep(0.05)
         return title
 
@@ -148,7 +148,7 @@ class WindowHost:
         if self.window:
             self.key("alt+F4")
         try:
-            self.process.wait(timeout=15)
+            self.process.wait(timeout=DEADLINE.left())
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
@@ -243,19 +243,14 @@ def check_walk(programs, today, walk, work, artifacts, checks):
                           f"title {title!r}, not {month_text(month)}")
 
             # Wine copies the window's drawing to the X server a moment
-            # after it paints: read it again until it is right, or until
-            # it has stayed the same for a second.
+            # after it paints, later on a busy machine: read it again until
+            # it is right, or until the test's time is up.
             capture_path = os.path.join(work, "capture.xwd")
-            deadline = time.monotonic() + SETTLE_SECONDS
-            previous, unchanged_since = None, time.monotonic()
             while True:
                 picture = window.capture(capture_path)
                 wrong = wrong_names(picture, names[month], cells[month])
                 whole = differing_pixels(picture, screenshots[month]) if screenshots[month] else -1
-                now = time.monotonic()
-                if previous is None or differing_pixels(picture, previous):
-                    previous, unchanged_since = picture, now
-                if (not wrong and whole == 0) or now > deadline or now - unchanged_since > 1:
+                if (not wrong and whole == 0) or DEADLINE.left() <= 1:
                     break
                 time.sleep(0.05)
             if wrong or whole:

@@ -27,8 +27,8 @@ PAGES = {"ja": "index.html", "en": "en.html"}
 TODAY = "2031-05-05"
 
 
-def fetched(url):
-    with urllib.request.urlopen(url, timeout=60) as response:
+def fetched(url, deadline):
+    with urllib.request.urlopen(url, timeout=deadline.left()) as response:
         return response.status, response.read(64)
 
 
@@ -52,7 +52,7 @@ def main():
                     return [found for found in driver.find_elements("css selector", selector) if found.is_displayed()]
 
                 def calendar_at(case, url):
-                    status, start = fetched(url)
+                    status, start = fetched(url, deadline)
                     checks.expect(status == 200 and start.startswith(b"BEGIN:VCALENDAR"), case,
                                   f"{url} answers {status} {start[:20]!r}")
 
