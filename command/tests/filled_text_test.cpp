@@ -79,8 +79,8 @@ TEST(FilledText, BreaksWhereTextSetAsItsLanguageBreaks)
          "a Japanese word in English text stays whole (not 土用の／丑の日)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.why);
-        EXPECT_EQ(linesOf(filledText(c.text, c.startColumn, helpWidth, c.breaks)), c.lines);
+        EXPECT_EQ(linesOf(filledText(c.text, c.startColumn, helpWidth, c.breaks)), c.lines)
+            << "line " << c.line << ": " << c.why;
     }
 }
 
