@@ -314,8 +314,11 @@
   }
 
   // One list a kind, folded away: a moved month start changes a month of days.
+  // The kind's mark heads the list, so a note that begins with it (※この日の…)
+  // is listed without it.
   function notesList(kind, dated) {
-    const texts = dated.map(([, note]) => words.noteText(note));
+    const unmarked = text => (kind.mark && text.startsWith(kind.mark) ? text.slice(kind.mark.length) : text);
+    const texts = dated.map(([, note]) => unmarked(words.noteText(note)));
     const shared = sharedStart(texts);
     const list = element("ul", {});
     dated.forEach(([date, note], index) => {

@@ -1,5 +1,7 @@
 #include "command/line/help.hpp"
 
+#include "command/line/filled_text.hpp"
+
 #include <vector>
 
 #include "almanac/holidays/announced.hpp"
@@ -29,80 +31,11 @@ const messages::Catalogue& say() { return messages::catalogue(); }
 constexpr std::size_t helpWidth = 80;
 const std::string descriptionIndent(messages::helpColumn, ' ');
 
-// Whether a line may not begin with, or end with, a character: Japanese
-// text keeps its closing marks after the word before them and its opening
-// marks before the word after them.
-bool closesJapanese(std::string_view character)
-{
-    for (const std::string_view mark : {"、", "。", "）", "」", "・", "ー"})
-        if (character == mark) return true;
-    return false;
-}
-bool opensJapanese(std::string_view character) { return character == "（" || character == "「"; }
-
 // Text filled into lines that end by the help's width, the first starting
-// at `column` (the description column unless told otherwise), the others
-// where the caller indents them. A line may end at a space, which the line's
-// end then stands for, and between two Japanese characters, as Japanese
-// text is set, but for its marks: no line begins with 、 。 ） and the
-// like, or ends with （ or 「.
+// at `column` (the description column unless told otherwise).
 std::string filled(std::string_view text, std::size_t startColumn = messages::helpColumn)
 {
-    // The text as units: a run of ASCII without spaces, or one wide
-    // character; each with whether a space comes before it.
-    struct Unit {
-        std::string_view text;
-        bool spaceBefore;
-        bool wide;
-    };
-    std::vector<Unit> units;
-    bool space = false;
-    for (std::size_t at = 0; at < text.size();) {
-        if (text[at] == ' ') {
-            space = true;
-            ++at;
-            continue;
-        }
-        std::size_t length = support::utf8CharacterLength(text.substr(at));
-        if (length == 0) length = 1;
-        const bool wide = length > 1;
-        if (!wide)
-            while (at + length < text.size() && text[at + length] != ' ' &&
-                   static_cast<unsigned char>(text[at + length]) < 0x80)
-                ++length;
-        units.push_back({text.substr(at, length), space, wide});
-        space = false;
-        at += length;
-    }
-
-    std::string lines;
-    std::size_t column = startColumn;
-    for (std::size_t index = 0; index < units.size(); ++index) {
-        const Unit& unit = units[index];
-        // Where the line could end before this unit, the width up to the
-        // next place it could end: the unit and what must stay with it.
-        const bool breakable =
-            index > 0 && (unit.spaceBefore || (unit.wide && units[index - 1].wide && !closesJapanese(unit.text) &&
-                                               !opensJapanese(units[index - 1].text)));
-        std::size_t width = support::terminalColumns(unit.text);
-        for (std::size_t next = index + 1; next < units.size() && !units[next].spaceBefore; ++next) {
-            const bool nextBreaks = units[next].wide && units[next - 1].wide && !closesJapanese(units[next].text) &&
-                                    !opensJapanese(units[next - 1].text);
-            if (nextBreaks) break;
-            width += support::terminalColumns(units[next].text);
-        }
-        const std::size_t gap = unit.spaceBefore ? 1 : 0;
-        if (breakable && column + gap + width > helpWidth) {
-            lines += '\n';
-            column = startColumn;
-        } else if (index > 0 && unit.spaceBefore) {
-            lines += ' ';
-            ++column;
-        }
-        lines += unit.text;
-        column += support::terminalColumns(unit.text);
-    }
-    return lines;
+    return filledText(text, startColumn, helpWidth, say().lineBreaks());
 }
 
 // A usage line within the help's width: broken between its words (an

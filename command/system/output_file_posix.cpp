@@ -27,8 +27,12 @@ struct Failure {
     int error;
 };
 
+// A folder in FILE's place is said in the command's own words, as on
+// Windows ("it is a folder", 「フォルダーです」), not as the system's
+// "directory"; any other failure in the system's words.
 WriteFailure problem(Failure failure)
 {
+    if (failure.error == EISDIR) return WriteFailure{failure.step, WriteFailure::Cause::folder, {}};
     const bool inUsersLanguage = &messages::catalogue() != &messages::defaultLanguage.catalogue();
     return WriteFailure{failure.step, WriteFailure::Cause::system, platform::systemReasonOf(failure.error, inUsersLanguage)};
 }

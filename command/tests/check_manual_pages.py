@@ -7,8 +7,11 @@ exactly the formats that list days, in order, with the JSON keys, and
 under ja_JP.UTF-8: no warning from groff (man --warnings), the sections a
 reader looks for, the default language's page readable in ASCII (its
 romaji kept where the kanji cannot be shown), the others in their language
-where they can be shown and pointing to the default's where they cannot.
-Each page lists --kind's kinds in their order (the default's page, for a
+where they can be shown and pointing to the default's where they cannot;
+the Japanese page spaced as Japanese text is (no space beside 、。（）「」,
+one between a Latin word and Japanese).
+The Japanese page's example of a calendar's name with --label is the
+name the command writes. Each page lists --kind's kinds in their order (the default's page, for a
 terminal without kanji, their keys), and the almanac's names that find
 takes: every solar term, 雑節 and 選日 with its reading, the kanshi's first
 and last, the words for every holiday, and each 選日's rule in the page's
@@ -183,6 +186,24 @@ def check_lists(page, code, description, checks):
     check_almanac_lists(lines, code, default_code, description, checks)
 
 
+# Japanese text as it is set: no space beside a mark (、。（）「」), and a
+# space between a Latin word (ΔT too) and the Japanese beside it
+# (「utf-8 では」, 「天体暦や ΔT」); digits touch Japanese (1月1日).
+JAPANESE = "\u3040-\u30fa\u30fc-\u30ff\u4e00-\u9fff"  # kana and kanji, not ・
+JAPANESE_SPACING_FAULTS = [
+    ("a space beside a Japanese mark", re.compile(r"\S [、。（）「」]|[、。（「] \S")),
+    ("a Latin word without its space beside Japanese",
+     re.compile(rf"[{JAPANESE}][A-Za-zΔ]|[A-Za-z][A-Za-z0-9.\-]*[{JAPANESE}]")),
+]
+
+
+def check_japanese_spacing(text, where, checks):
+    for line in text.splitlines():
+        for fault, pattern in JAPANESE_SPACING_FAULTS:
+            found = pattern.search(line.strip())
+            checks.expect(not found, where, f"{fault} ({found.group() if found else ''!r}): {line.strip()}")
+
+
 def check_shown(page, code, default_code, description, checks):
     """The page as man shows it under C and under ja_JP.UTF-8."""
     kanji = [label["kanji"] for label in description["labels"]]
@@ -194,6 +215,8 @@ def check_shown(page, code, default_code, description, checks):
             checks.expect(status == 0 and not warnings, where, f"status {status}, warnings {warnings.strip()!r}")
             if locale_name == "C":
                 checks.expect(text.isascii(), where, "characters outside ASCII")
+            elif code == "ja":
+                check_japanese_spacing(text, where, checks)
             wanted = ["cal(1), khal(1)"]
             if code == default_code:
                 wanted += ["SEE ALSO", "ENVIRONMENT", "TZ", "LC_ALL, LC_MESSAGES, LANG", *romaji]
@@ -214,6 +237,26 @@ def check_shown(page, code, default_code, description, checks):
                     checks.expect(named, where, f"does not name the language {language['code']}")
 
 
+def check_named_calendar(page, command, description, checks):
+    """The Japanese page's example of a calendar's name with --label is the
+    name the command writes: the labels in the table's order, whatever
+    order they were given in (六曜（友引・大安） for --label 大安 友引)."""
+    kanji = [label["kanji"] for label in description["labels"]]
+    given = [kanji[4], kanji[1]]
+    result = command.run(["ics", "--from", "2000-01-01", "--to", "2000-01-31", "--label", *given])
+    names = re.findall(r"^NAME:(.*?)\r?$", result.stdout.decode("utf-8"), re.M)
+    checks.expect(result.status == 0 and len(names) == 1, "the calendar's name",
+                  f"status {result.status}, NAME lines {names}")
+    if not names:
+        return
+    with japanese_locale() as japanese:
+        _, text, _ = shown(page, japanese)
+    unfilled = re.sub(r"\s+", "", text)
+    checks.expect(names[0] in unfilled, "the ja page's --label", f"does not show the name the file has, {names[0]}")
+    as_given = names[0].replace(kanji[1], "\0").replace(kanji[4], kanji[1]).replace("\0", kanji[4])
+    checks.expect(as_given not in unfilled, "the ja page's --label", f"shows {as_given}, the labels as given")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", action="append", required=True, help="CODE=PAGE, one a language")
@@ -229,6 +272,8 @@ def main():
     for code, page in pages.items():
         check_lists(page, code, description, checks)
         check_shown(page, code, default_code, description, checks)
+        if code == "ja":
+            check_named_calendar(page, Command(options.program), description, checks)
         lint = subprocess.run(["mandoc", "-Tlint", page], capture_output=True, text=True)
         checks.expect(lint.returncode == 0 and not lint.stdout and not lint.stderr, f"mandoc -Tlint {page}",
                       f"status {lint.returncode}: {(lint.stdout + lint.stderr).strip()}")

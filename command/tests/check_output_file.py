@@ -158,7 +158,9 @@ def target_rows(under_wine, new):
             "it is not a file or a device that can be written" if under_wine else "No such device or address"),
          {"sock": ("other", None, None)}),
         ("- (standard output)", lambda folder: "-", 0, None, {}),
-        ("a folder", folder_in_the_way, 1, "rokuyo: cannot write cal.ics: ", {"cal.ics": ("folder", None, None)}),
+        # A folder in the way is said in the command's words on both systems.
+        ("a folder", folder_in_the_way, 1, "rokuyo: cannot write cal.ics: it is a folder; give the name of a file\n",
+         {"cal.ics": ("folder", None, None)}),
         ("a name of 250 bytes", lambda folder: long_name, 0, None, {long_name: ("file", NEW_FILE_MODE, new)}),
         ("a missing folder", lambda folder: "missing/cal.ics", 1, "rokuyo: cannot write missing/cal.ics: ", {}),
     ]
@@ -200,12 +202,12 @@ def check_targets(command, checks):
 
 
 def check_japanese(command, checks):
-    """Under ja_JP.UTF-8 the messages are the Japanese catalogue's, the
-    system's reason as the system gives it (rokuyo.exe's in code page 932):
-    a folder in the way, under Wine also a socket."""
+    """Under ja_JP.UTF-8 the messages are the Japanese catalogue's
+    (rokuyo.exe's in code page 932): a folder in the way, in the command's
+    words (フォルダー, never the system's ディレクトリ), and under Wine also
+    a socket."""
     rows = [("a folder", "cal.ics", lambda folder: os.mkdir(os.path.join(folder, "cal.ics")),
-             "rokuyo: cal.ics に書き出せません（" + ("フォルダーです）。ファイル名を指定してください。\n"
-                                                   if command.under_wine else ""))]
+             "rokuyo: cal.ics に書き出せません（フォルダーです）。ファイル名を指定してください。\n")]
     if command.under_wine:
         def socket_file(folder):
             with socket.socket(socket.AF_UNIX) as listener:

@@ -142,13 +142,15 @@ std::string roffLines(std::string roffText)
 
 std::string textLines(std::string_view text) { return roffLines(roff(text)); }
 
-// A name in bold, then its phrase: a space between them where the phrase
-// begins in ASCII ("text (the default)"), none before Japanese
-// ("text（既定）").
+// A name in bold, then its phrase: a space between them, as between a
+// Latin word and any text beside it ("text (the default)", 「utf-8 では」),
+// but none before a Japanese mark that opens or closes ("text（既定）",
+// 「json、」).
 std::string namedLines(std::string_view name, std::string_view phrase)
 {
     std::string text = "\\fB" + roff(name) + "\\fP";
-    if (!phrase.empty() && static_cast<unsigned char>(phrase.front()) < 0x80) text += ' ';
+    const bool marksFirst = phrase.starts_with("（") || phrase.starts_with("、") || phrase.starts_with("。");
+    if (!phrase.empty() && !marksFirst) text += ' ';
     return roffLines(text + roff(phrase));
 }
 

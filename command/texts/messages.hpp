@@ -26,6 +26,7 @@
 #include "command/day_fields.hpp"
 #include "command/feed_url_fault.hpp"
 #include "command/forms.hpp"
+#include "command/line_breaks.hpp"
 #include "command/output_formats.hpp"
 #include "command/text_encoding.hpp"
 
@@ -125,6 +126,8 @@ public:
     // --help: its usage lines' lead ("usage: "), its paragraphs, and each
     // entry's description as one text, which --help fills into lines.
     virtual std::string_view usageLead() const = 0;
+    // Where --help may end a line of the language's text.
+    virtual LineBreaks lineBreaks() const = 0;
     virtual std::string helpSummary(int firstYear, int lastYear) const = 0;
     virtual std::string_view formHelp(Form form) const = 0;
     virtual std::string_view labelHelpKey() const = 0;

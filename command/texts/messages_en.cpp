@@ -272,6 +272,7 @@ public:
     std::string helpPointer() const override { return "Try 'rokuyo --help'.\n"; }
 
     std::string_view usageLead() const override { return "usage: "; }
+    LineBreaks lineBreaks() const override { return LineBreaks::atSpaces; }
 
     std::string helpSummary(int firstYear, int lastYear) const override
     {

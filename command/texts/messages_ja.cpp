@@ -325,6 +325,7 @@ public:
     std::string helpPointer() const override { return "詳しくは rokuyo --help を実行してください。\n"; }
 
     std::string_view usageLead() const override { return "使い方: "; }
+    LineBreaks lineBreaks() const override { return LineBreaks::asJapanese; }
 
     std::string helpSummary(int firstYear, int lastYear) const override
     {

@@ -241,13 +241,17 @@ def main():
 
             def check_notes(year, month, case, language):
                 """Every note of the month in the data the page read, each in
-                its kind's list: the kind's shared start, then the day's rest."""
+                its kind's list: the kind's shared start, then the day's rest,
+                without the kind's mark (※), which heads the list once."""
                 data = json.loads((work / "site" / "data" / f"{year}.json").read_text())
                 prefix = f"{year}-{month:02d}-"
                 wanted = {}  # kind -> {date: text}
                 for day in data:
                     for note in day["notes"] if day["date"].startswith(prefix) else []:
-                        wanted.setdefault(note["kind"], {})[day["date"]] = note[language]
+                        mark = build_site.NOTE_KIND_TEXTS.get(note["kind"], {}).get("mark", "")
+                        text = note[language]
+                        wanted.setdefault(note["kind"], {})[day["date"]] = \
+                            text[len(mark):] if mark and text.startswith(mark) else text
                 shown = browser.execute_script("""
                     return [...document.querySelectorAll('#month details.notes')].map(list => {
                       const shared = list.querySelector('.note-shared');
