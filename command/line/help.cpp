@@ -185,7 +185,13 @@ std::string helpText()
     text += entry(say().nameHelpKey(), say().nameHelp(FindNameTexts().lists()));
     text += kindEntries();
     text += optionEntries();
-    text += entry(joinedBy(standaloneNames, ", "), "");
+    for (const StandaloneSpec& standalone : standaloneSpecs) {
+        if (!standalone.listed) continue;
+        const std::string names = standalone.shortName.empty()
+                                      ? std::string(standalone.name)
+                                      : std::string(standalone.shortName) + ", " + std::string(standalone.name);
+        text += entry(names, say().standaloneHelp(standalone.request));
+    }
     return text + "\n" + say().exitStatusHelp();
 }
 

@@ -143,6 +143,7 @@ public:
     virtual std::string almanacHelp(bool computedYears, int lastAnnouncedYear,
                                     std::chrono::year_month_day lawAsOf) const = 0;
     virtual std::string_view optionHelp(Option option) const = 0;
+    virtual std::string_view standaloneHelp(Standalone request) const = 0;  // of a listed one
     virtual std::string_view fieldHelp(DayField field) const = 0;
     // The phrase of one format in --format's description ("text (the
     // default)", "tsv: date, label, ..."), and the phrases as the choice of

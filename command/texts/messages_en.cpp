@@ -390,6 +390,16 @@ public:
         return {};
     }
 
+    std::string_view standaloneHelp(Standalone request) const override
+    {
+        switch (request) {
+        case Standalone::help: return "this help";
+        case Standalone::version: return "the version, the license and the years of the month-start table";
+        case Standalone::describe: return {};  // for programs, not listed
+        }
+        return {};
+    }
+
     std::string_view fieldHelp(DayField field) const override
     {
         switch (field) {

@@ -442,6 +442,16 @@ public:
         return {};
     }
 
+    std::string_view standaloneHelp(Standalone request) const override
+    {
+        switch (request) {
+        case Standalone::help: return "このヘルプを表示します";
+        case Standalone::version: return "バージョン、ライセンスと月の始まりの表の対象期間を表示します";
+        case Standalone::describe: return {};  // for programs, not listed
+        }
+        return {};
+    }
+
     std::string_view fieldHelp(DayField field) const override
     {
         switch (field) {
