@@ -261,15 +261,16 @@ std::string taggedEntry(std::string_view tag, std::string_view text)
     return ".TP\n" + roff(tag) + "\n" + textLines(text);
 }
 
-// What --kind takes, each kind with what its events are.
+// What --kind takes, each kind with what its events are, indented under
+// the option so that the keys do not read as options of their own.
 std::string kinds(const messages::Catalogue& say)
 {
-    std::string out;
+    std::string out = ".RS\n";
     for (const KindSpec& kind : kindSpecs) {
         out += ".TP\n.B " + roff(kind.key) + "\n";
         out += textLines(say.kindEntry(kind, kind.kind == defaultKind) + std::string(say.manualFullStop()));
     }
-    return out;
+    return out + ".RE\n";
 }
 
 std::string kindsAscii(const messages::Catalogue& say)
