@@ -1,7 +1,7 @@
 #include "command/calendar_kinds.hpp"
 
 #include "command/label_names.hpp"
-#include "command/line/typed_text.hpp"
+#include "command/typed_text.hpp"
 
 namespace command {
 

@@ -1,6 +1,6 @@
 #include "command/find_names.hpp"
 
-#include "command/line/typed_text.hpp"
+#include "command/typed_text.hpp"
 
 namespace command {
 

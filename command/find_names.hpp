@@ -5,7 +5,9 @@
 // of holidayWords. A day is found when it has any of them.
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,9 +16,23 @@
 #include "almanac/note_lookup.hpp"
 #include "command/day_facts.hpp"
 #include "command/label_names.hpp"
-#include "command/texts/messages.hpp"
 
 namespace command {
+
+namespace messages {
+
+// The names `rokuyo find` takes beside the labels, as messages and --help
+// list them: the solar terms and the kanshi by their first and last, the
+// 雑節 and 選日 whole, and the words for every holiday.
+struct NoteNameLists {
+    std::string_view firstTerm, lastTerm;
+    std::size_t terms = 0;
+    std::string_view firstKanshi, lastKanshi;
+    std::size_t kanshi = 0;
+    std::span<const std::string> zassetsu, senjitsu, holidayWords;
+};
+
+}  // namespace messages
 
 // The words for "any holiday or 休日", with their readings.
 struct HolidayWord {

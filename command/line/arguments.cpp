@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "command/line/feed_url.hpp"
-#include "command/line/typed_text.hpp"
+#include "command/typed_text.hpp"
 #include "command/texts/build_years_text.hpp"
 #include "days/build_years.hpp"
 #include "days/date_text.hpp"

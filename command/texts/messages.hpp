@@ -25,6 +25,7 @@
 #include "command/calendar_kinds.hpp"
 #include "command/day_fields.hpp"
 #include "command/feed_url_fault.hpp"
+#include "command/find_names.hpp"
 #include "command/forms.hpp"
 #include "command/line_breaks.hpp"
 #include "command/output_formats.hpp"
@@ -34,17 +35,6 @@ namespace command::messages {
 
 // A list of names or phrases, as a catalogue joins them.
 using Items = std::span<const std::string>;
-
-// The names `rokuyo find` takes beside the labels, as messages and --help
-// list them: the solar terms and the kanshi by their first and last, the
-// 雑節 and 選日 whole, and the words for every holiday.
-struct NoteNameLists {
-    std::string_view firstTerm, lastTerm;
-    std::size_t terms = 0;
-    std::string_view firstKanshi, lastKanshi;
-    std::size_t kanshi = 0;
-    Items zassetsu, senjitsu, holidayWords;
-};
 
 // What to do when -o FILE could not be written: name a file, not a folder;
 // close it in the program that holds it; name a file that may be written.
@@ -160,7 +150,7 @@ public:
                                      std::span<const std::string_view> encodingNames) const = 0;
     virtual std::string exitStatusHelp() const = 0;
 
-    // The manual page's lists (texts/manual_page.cpp lays them out): a
+    // The manual page's lists (manual/manual_page.cpp lays them out): a
     // format's phrase after its name, `fields` as it names them (their
     // columns, or their keys) and `noteKinds` the kinds of note, both
     // listed; what an encoding writes; which formats are UTF-8 always; what

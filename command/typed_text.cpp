@@ -1,4 +1,4 @@
-#include "command/line/typed_text.hpp"
+#include "command/typed_text.hpp"
 
 namespace command {
 
