@@ -79,6 +79,23 @@ std::string withEnglish(const NoteName& name)
     return std::string(name.name) + " (" + english + ")";
 }
 
+// The notes' names, as Japanese lists them (立春、雨水) and as English
+// does, each with its English (立春 (Start of Spring)).
+struct NamesInBothLanguages {
+    std::vector<std::string> ja, en;
+};
+
+template <typename Note>
+NamesInBothLanguages namesOf(std::span<const Note> notes)
+{
+    NamesInBothLanguages names;
+    for (const Note note : notes) {
+        names.ja.emplace_back(almanac::nameOf(note).name);
+        names.en.push_back(withEnglish(almanac::nameOf(note)));
+    }
+    return names;
+}
+
 // The holiday the law gives an equinox's day: 春分の日, 秋分の日.
 std::string_view equinoxDayName(almanac::holidays::DateRuleKind kind)
 {
@@ -196,11 +213,7 @@ TwoLanguages zassetsuRuleText(almanac::Zassetsu zassetsu, sys_days day)
 
 TwoLanguages zassetsuUncertainText(std::span<const almanac::Zassetsu> uncertain)
 {
-    std::vector<std::string> ja, en;
-    for (const almanac::Zassetsu note : uncertain) {
-        ja.emplace_back(almanac::nameOf(note).name);
-        en.push_back(withEnglish(almanac::nameOf(note)));
-    }
+    const auto [ja, en] = namesOf(uncertain);
     return {japaneseList(ja) + "は、もとになる太陽の位置（二十四節気など）の時刻が午前0時に近いため、1日ずれる可能性があります。",
             englishList(en) + (en.size() == 1 ? " could move by a day: the solar event it is counted from lies "
                                                 : " could move by a day: the solar events they are counted from lie ") +
@@ -358,11 +371,7 @@ TwoLanguages senjitsuBasisText(almanac::Senjitsu senjitsu, const DayFacts& day)
 
 TwoLanguages senjitsuUncertainText(std::span<const almanac::Senjitsu> uncertain)
 {
-    std::vector<std::string> ja, en;
-    for (const almanac::Senjitsu note : uncertain) {
-        ja.emplace_back(almanac::nameOf(note).name);
-        en.push_back(withEnglish(almanac::nameOf(note)));
-    }
+    const auto [ja, en] = namesOf(uncertain);
     return {japaneseList(ja) + "は、節月の境になる節の時刻が午前0時に近いため、この日にならない可能性があります。",
             englishList(en) + " may not fall on this day: the 節 term that begins its solar month lies near midnight."};
 }

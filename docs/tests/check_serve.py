@@ -19,15 +19,9 @@ import tempfile
 import urllib.error
 import urllib.request
 
-from harness import Checks, Deadline, require_program
+from harness import Checks, Deadline, free_port, require_program
 
 YEAR = "2033"
-
-
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
 
 
 def make_environment():

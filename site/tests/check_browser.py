@@ -44,7 +44,7 @@ from selenium.webdriver.support.ui import Select
 import build_site
 import site_browser
 import site_server
-from harness import Checks, Command
+from harness import Checks, Command, free_port
 
 SUNDAY_RED = "rgba(163, 21, 21, 1)"
 SATURDAY_BLUE = "rgba(26, 74, 156, 1)"
@@ -132,7 +132,7 @@ def main():
     every_selected = build_site.selected_day_names(description)
     with tempfile.TemporaryDirectory(prefix="rokuyo-browser-") as work:
         work = pathlib.Path(work)
-        port = site_server.free_port()
+        port = free_port()
         site_server.build_site(rokuyo, work / "site", f"http://127.0.0.1:{port}/", "2026-12-24")
         give_future_keys(work / "site" / "data" / f"{FUTURE_YEAR}.json")
         deadline = site_browser.Deadline()
@@ -424,8 +424,7 @@ def main():
             for page in ("index.html", "en.html"):
                 browser.get(url + page)
                 browser.execute_script("document.querySelectorAll('.app-steps details').forEach(d => { d.open = true; })")
-                widths = browser.execute_script(
-                    "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+                widths = opened.page_and_viewport_widths()
                 checks.expect(widths[0] <= widths[1], f"{page} at 375 px with its steps open",
                               f"the page is {widths[0]} px wide for {widths[1]}")
                 browser.execute_script("document.getElementById('app-thunderbird').scrollIntoView()")
@@ -438,8 +437,7 @@ def main():
                 sections = browser.execute_script("return [...document.querySelectorAll('section')].map(s => s.id)")
                 checks.expect(sections == [label["romaji"] for label in description["labels"]] + ["cycle"], page,
                               f"its sections {sections}")
-                widths = browser.execute_script(
-                    "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+                widths = opened.page_and_viewport_widths()
                 checks.expect(widths[0] <= widths[1], f"{page} at 375 px", f"the page is {widths[0]} px wide for {widths[1]}")
                 browser.save_screenshot(str(out_dir / f"{name}-phone.png"))
             browser.set_window_size(900, 1000)

@@ -22,7 +22,7 @@ import sys
 import tempfile
 
 import site_server
-from harness import Checks, Deadline
+from harness import Checks, Deadline, free_port
 
 CALENDAR = "text/calendar; charset=utf-8"
 TODAY = "2026-12-24"
@@ -121,7 +121,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="rokuyo-nginx-site-") as work:
         work = pathlib.Path(work)
         site = work / "site"
-        https_port, http_port = site_server.free_port(), site_server.free_port()
+        https_port, http_port = free_port(), free_port()
         certificate = site_server.make_certificate(work)
         challenges = work / "challenges"
         (challenges / ".well-known" / "acme-challenge").mkdir(parents=True)

@@ -103,8 +103,7 @@ def main():
 
                     # At a phone's width the list of addresses, the longest lines, fits.
                     browser.width(site_browser.PHONE)
-                    widths = driver.execute_script(
-                        "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+                    widths = browser.page_and_viewport_widths()
                     checks.expect(widths[0] <= widths[1], f"{page} at {site_browser.PHONE[0]} px",
                                   f"the page is {widths[0]} px wide for {widths[1]}")
                     driver.execute_script("document.getElementById('feed-list').scrollIntoView()")

@@ -21,7 +21,7 @@ import sys
 import tempfile
 
 import site_server
-from harness import Checks, Command, Khal, own_environment, require_program
+from harness import Checks, Command, Khal, free_port, own_environment, require_program
 
 PAIR_CONFIG = """
 [pair {name}]
@@ -118,7 +118,7 @@ def main():
                                                             f"{sorted(clashing)[:1]}")
             return {name: (stored(name), feed_events(name)) for name in SUBSCRIBED}
 
-        port = site_server.free_port()
+        port = free_port()
         url = f"http://127.0.0.1:{port}/"
         first_today = datetime.date(2026, 12, 24)
         later_today = datetime.date(2027, 12, 24)

@@ -67,6 +67,12 @@ class Browser:
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": size == PHONE})
 
+    def page_and_viewport_widths(self):
+        """The page's width and the viewport's, in CSS pixels: a page that
+        fits is no wider than its viewport."""
+        return self.driver.execute_script(
+            "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+
     def drawn_html(self):
         """The page as the script left it, as a document a checker reads."""
         return "<!DOCTYPE html>\n" + self.driver.execute_script("return document.documentElement.outerHTML")

@@ -30,12 +30,6 @@ NGINX_SITE_CONF = SITE / "nginx" / "rokuyo-site.conf"
 SERVER_NAME = "rokuyo.example.org"
 
 
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
 def build_site(rokuyo, out, site_url, today):
     subprocess.run([sys.executable, str(BUILD_SITE), "--rokuyo", str(rokuyo), "--out", str(out),
                     "--site-url", site_url, "--today", today], check=True)

@@ -12,6 +12,7 @@ import os
 import pty
 import re
 import select
+import socket
 import shutil
 import subprocess
 import tempfile
@@ -170,6 +171,14 @@ class Deadline:
 
 
 # Running programs.
+
+def free_port():
+    """A TCP port of 127.0.0.1 that no program listens on now, for a
+    server a test starts."""
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
 
 def windows_path(path):
     """A Unix path as Wine's drive Z: names it."""
